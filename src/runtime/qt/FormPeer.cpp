@@ -1,0 +1,127 @@
+#include "runtime/qt/FormPeer.h"
+
+#include "runtime/Form.h"
+#include "runtime/qt/FormWidget.h"
+#include "runtime/qt/PixelScale.h"
+
+namespace quillo::qt {
+
+using runtime::Property;
+
+namespace {
+bool sizable(int borderStyle) {
+    return borderStyle == 2 || borderStyle == 5;
+}
+}  // namespace
+
+FormPeer::FormPeer(runtime::Form& form, std::function<void()> shownOrGone)
+    : WidgetPeer(form, new FormWidget(form)), shownOrGone_(std::move(shownOrGone)) {}
+
+// The base destructor cannot reach this class's release any more.
+FormPeer::~FormPeer() {
+    release();
+}
+
+std::unique_ptr<runtime::ControlPeer> FormPeer::createPeer(runtime::Form& form,
+                                                           std::function<void()> shownOrGone) {
+    auto peer = std::make_unique<FormPeer>(form, std::move(shownOrGone));
+    peer->mirrorAll();
+    return peer;
+}
+
+FormPeer* FormPeer::of(const runtime::Form& form) {
+    return dynamic_cast<FormPeer*>(form.peer());
+}
+
+runtime::Form& FormPeer::form() const {
+    return static_cast<runtime::Form&>(control());
+}
+
+void FormPeer::apply(Property property) {
+    switch (property) {
+        case Property::Container:
+            break;  // a window has no container
+        case Property::Caption:
+            widget()->setWindowTitle(QString::fromStdString(form().Caption()));
+            break;
+        case Property::Style:
+            applyFlags();
+            WidgetPeer::apply(property);
+            break;
+        case Property::WindowState:
+            applyWindowState();
+            break;
+        case Property::Colors:
+        case Property::Picture:
+        case Property::Draw:
+            static_cast<FormWidget*>(widget())->updateFromModel();
+            break;
+        case Property::Focus:
+            WidgetPeer::apply(property);
+            widget()->activateWindow();
+            break;
+        default:
+            WidgetPeer::apply(property);
+            break;
+    }
+}
+
+void FormPeer::applyFlags() {
+    const int border = form().BorderStyle();
+    Qt::WindowFlags flags = border >= 4 ? Qt::Tool : Qt::Window;
+    if (border == 0) flags |= Qt::FramelessWindowHint;
+    if (topmost_) flags |= Qt::WindowStaysOnTopHint;
+    if (widget()->windowFlags() == flags) return;
+    // New flags hide the window; it keeps its place and stays shown.
+    bool shown = widget()->isVisible();
+    widget()->setWindowFlags(flags);
+    applyGeometry();
+    if (shown) widget()->show();
+}
+
+void FormPeer::setTopmost(bool topmost) {
+    if (!widget()) return;
+    topmost_ = topmost;
+    applyFlags();
+}
+
+void FormPeer::applyGeometry() {
+    if (static_cast<FormWidget*>(widget())->reporting()) return;
+    PixelScale scale = PixelScale::of(form());
+    QSize size(std::max(1, scale.toPixels(form().Width())),
+               std::max(1, scale.toPixels(form().Height())));
+    widget()->move(scale.toPixels(form().Left()), scale.toPixels(form().Top()));
+    if (sizable(form().BorderStyle()) || form().BorderStyle() == 0) {
+        widget()->setMinimumSize(0, 0);
+        widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        widget()->resize(size);
+    } else {
+        widget()->setFixedSize(size);
+    }
+}
+
+void FormPeer::applyWindowState() {
+    Qt::WindowStates state = Qt::WindowNoState;
+    if (form().getWindowState() == runtime::WindowState::Minimized) state = Qt::WindowMinimized;
+    if (form().getWindowState() == runtime::WindowState::Maximized) state = Qt::WindowMaximized;
+    widget()->setWindowState(state);
+}
+
+void FormPeer::applyVisible() {
+    if (form().Visible()) {
+        widget()->show();
+        widget()->raise();
+        widget()->activateWindow();
+    } else {
+        widget()->hide();
+    }
+    if (shownOrGone_) shownOrGone_();
+}
+
+void FormPeer::release() {
+    bool had = widget() != nullptr;
+    WidgetPeer::release();
+    if (had && shownOrGone_) shownOrGone_();
+}
+
+}  // namespace quillo::qt
