@@ -16,14 +16,20 @@ WebEngine* WebBrowser::engine() {
         engineAsked_ = true;
         engine_ = form().application().backend().createWebEngine(*this);
         if (engine_ && muted_) engine_->setMuted(true);
+        if (engine_ && !watchedPhrases_.empty()) engine_->watchPhrases(watchedPhrases_);
     }
     return engine_.get();
 }
 
-void WebBrowser::Navigate(const std::string& url) {
+void WebBrowser::Navigate(const std::string& url, int flags) {
     std::string address = CompleteAddress(url);
     if (address.empty()) return;
-    if (WebEngine* e = engine()) e->navigate(address);
+    if (WebEngine* e = engine()) e->navigate(address, (flags & navNoHistory) != 0);
+}
+
+void WebBrowser::setWatchedPhrases(std::vector<std::string> phrases) {
+    watchedPhrases_ = std::move(phrases);
+    if (engine_) engine_->watchPhrases(watchedPhrases_);
 }
 
 void WebBrowser::setMuted(bool value) {
@@ -119,6 +125,9 @@ void WebBrowser::fireDownloadComplete() {
 }
 void WebBrowser::firePropertyChange(const std::string& property) {
     run([&] { PropertyChange(property); });
+}
+void WebBrowser::firePhraseSeen(const BrowserObject& pDisp, const std::string& text) {
+    run([&] { PhraseSeen(pDisp, text); });
 }
 
 }  // namespace quillo::runtime

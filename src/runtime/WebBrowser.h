@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/BrowserObject.h"
 #include "runtime/Control.h"
@@ -20,9 +21,12 @@ class WebBrowser : public Control {
     WebBrowser(Form& form, std::string name, int index, Control* container);
     ~WebBrowser() override;
 
+    // Flags of Navigate: the new page takes the shown page's place in the history.
+    static constexpr int navNoHistory = 2;
+
     // Starts loading the address, completed first as an address bar would ("www.x.org" gets
     // "http://"). BeforeNavigate2 of the page runs before this returns.
-    void Navigate(const std::string& url);
+    void Navigate(const std::string& url, int flags = 0);
     // False, doing nothing, when the history holds no page in that direction (the call fails).
     bool GoBack();
     bool GoForward();
@@ -38,6 +42,9 @@ class WebBrowser : public Control {
     // A muted browser's pages make no sound.
     bool Muted() const { return muted_; }
     void setMuted(bool value);
+    // The phrases this browser's pages watch their text for (see PhraseSeen); none by default.
+    const std::vector<std::string>& WatchedPhrases() const { return watchedPhrases_; }
+    void setWatchedPhrases(std::vector<std::string> phrases);
     // The control's own automation object, handed out as the target of a new window.
     BrowserObject Object() { return BrowserObject(*this, {}); }
 
@@ -58,6 +65,10 @@ class WebBrowser : public Control {
     Event<> DownloadBegin;
     Event<> DownloadComplete;
     Event<const std::string&> PropertyChange;
+    // pDisp (the frame or page whose document showed it), Text: a text that a watched document
+    // came to hold (a change with enough of its neighbours) in which one of the watched phrases
+    // occurs. That document is hidden already; the handler decides what happens to the page.
+    Event<const BrowserObject&, const std::string&> PhraseSeen;
 
     // The engine, made on first use; nullptr when the backend has none.
     WebEngine* engine();
@@ -79,6 +90,7 @@ class WebBrowser : public Control {
     void fireDownloadBegin();
     void fireDownloadComplete();
     void firePropertyChange(const std::string& property);
+    void firePhraseSeen(const BrowserObject& pDisp, const std::string& text);
 
   private:
     void run(const std::function<void()>& handler);
@@ -86,6 +98,7 @@ class WebBrowser : public Control {
     std::unique_ptr<WebEngine> engine_;
     bool engineAsked_ = false;
     bool muted_ = false;
+    std::vector<std::string> watchedPhrases_;
     // The window's count of user input when the page last opened a window of its own accord.
     std::optional<std::uint64_t> unpromptedAt_;
 };

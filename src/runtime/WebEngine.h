@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/DocumentData.h"
 
@@ -21,8 +22,10 @@ class WebEngine {
   public:
     virtual ~WebEngine() = default;
 
-    // The address is complete (it has a scheme).
-    virtual void navigate(const std::string& url) = 0;
+    // The address is complete (it has a scheme). With replaceEntry the new page takes the shown
+    // page's place in the history instead of following it, so that Back and Forward never lead
+    // to the page it replaced.
+    virtual void navigate(const std::string& url, bool replaceEntry) = 0;
     // False when there is no page to go to in that direction; nothing happens then.
     virtual bool goBack() = 0;
     virtual bool goForward() = 0;
@@ -30,6 +33,12 @@ class WebEngine {
     virtual void stop() = 0;
     // Silences the page's sound, or lets it play again.
     virtual void setMuted(bool) {}
+    // The phrases (lower case, matched without regard to ASCII letter case) that every document
+    // of the page watches its text for, from the moment it is created until it goes, in every
+    // frame; empty: nothing is watched. A document whose text comes to hold one is hidden before
+    // it is painted again, and the engine reports the text through WebBrowser::firePhraseSeen.
+    // Takes effect for documents created after the call.
+    virtual void watchPhrases(const std::vector<std::string>& phrases) = 0;
 
     virtual bool busy() = 0;
     virtual int readyState() = 0;

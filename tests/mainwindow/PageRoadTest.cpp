@@ -335,7 +335,7 @@ TEST(PopUps, AShownBlankPopUpIsFilteredWhileShownAndHidesWhenCondemnedOrSentOn) 
         program.advance(when == 1 ? 999 : 0);
         EXPECT_EQ(popUp.Visible(), when != 0);
         if (when == 1) EngineOf(popUp.WebBrowserBaby).setBodyInnerHtml({}, "<p>young babes</p>");
-        if (when == 2) EngineOf(popUp.WebBrowserBaby).navigate("http://www.kids.test/");
+        if (when == 2) EngineOf(popUp.WebBrowserBaby).navigate("http://www.kids.test/", false);
         program.advance(1000);
         EXPECT_FALSE(popUp.Visible()) << when;
         EXPECT_EQ(program.starts().size(), when == 2 ? 1u : 0u);

@@ -42,7 +42,7 @@ bool HeadlessWebEngine::current(unsigned generation) const {
     return *alive_ && generation == generation_ && browser_.form().loaded();
 }
 
-void HeadlessWebEngine::navigate(const std::string& url) {
+void HeadlessWebEngine::navigate(const std::string& url, bool) {
     load(url, std::nullopt);
 }
 
@@ -308,13 +308,13 @@ bool HeadlessWebEngine::openNewWindow(const std::string& url, bool userInitiated
     if (!*alive || !target) return false;
     auto* engine = dynamic_cast<HeadlessWebEngine*>(target->engine());
     if (!engine) return false;
-    engine->navigate(CompleteAddress(url));
+    engine->navigate(CompleteAddress(url), false);
     return true;
 }
 
 void HeadlessWebEngine::navigateFrame(const FramePath& frame, const std::string& url) {
     if (frame.empty()) {
-        navigate(url);
+        navigate(url, false);
         return;
     }
     auto alive = alive_;

@@ -28,12 +28,13 @@ class HeadlessWebEngine : public WebEngine {
     HeadlessWebEngine(WebBrowser& browser, HeadlessBackend& backend);
     ~HeadlessWebEngine() override;
 
-    void navigate(const std::string& url) override;
+    void navigate(const std::string& url, bool replaceEntry) override;
     bool goBack() override;
     bool goForward() override;
     void refresh() override;
     void stop() override;
     void setMuted(bool value) override { muted_ = value; }
+    void watchPhrases(const std::vector<std::string>& phrases) override { phrases_ = phrases; }
     bool muted() const { return muted_; }
     bool busy() override { return busy_; }
     int readyState() override { return readyState_; }
@@ -80,6 +81,7 @@ class HeadlessWebEngine : public WebEngine {
     int index_ = -1;
     bool busy_ = false;
     bool muted_ = false;
+    std::vector<std::string> phrases_;
     int readyState_ = 0;
     std::string location_;
     std::string title_;

@@ -145,7 +145,7 @@ QWebEnginePage* QtWebEngine::page() const {
     return page_;
 }
 
-void QtWebEngine::navigate(const std::string& url) {
+void QtWebEngine::navigate(const std::string& url, bool) {
     auto alive = alive_;
     if (browser_.fireBeforeNavigate2(browser_.Object(), url) || !*alive) return;
     skipTypedRequest_ = true;

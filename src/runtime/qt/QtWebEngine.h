@@ -43,12 +43,13 @@ class QtWebEngine : public QObject, public runtime::WebEngine {
     QWidget* widget() const;
     QWebEnginePage* page() const;
 
-    void navigate(const std::string& url) override;
+    void navigate(const std::string& url, bool replaceEntry) override;
     bool goBack() override;
     bool goForward() override;
     void refresh() override;
     void stop() override;
     void setMuted(bool value) override;
+    void watchPhrases(const std::vector<std::string>& phrases) override { phrases_ = phrases; }
     bool busy() override { return busy_; }
     int readyState() override { return readyState_; }
     std::string locationURL() override;
@@ -132,6 +133,7 @@ class QtWebEngine : public QObject, public runtime::WebEngine {
     QPointer<QtWebPage> page_;
     QPointer<QWebEngineView> view_;
     bool busy_ = false;
+    std::vector<std::string> phrases_;
     int readyState_ = 0;
     bool skipTypedRequest_ = false;
     // The address the last Navigate call gave Qt to load.
