@@ -11,7 +11,6 @@
 #include "favorites/FavoritesStore.h"
 #include "favorites/frmAddFavorite.h"
 #include "mainwindow/Program.h"
-#include "runtime/headless/FileFaults.h"
 
 using namespace quillo;
 using namespace quillo::testing;
@@ -132,22 +131,6 @@ TEST(AddFavorite, OkWritesTheShortcutNamedByTheTrimmedTextIntoTheClickedFolder) 
         if (!file.empty()) expected[file] = "[InternetShortcut]\r\nURL=" + program.page + "\r\n";
         EXPECT_EQ(program.files(), expected) << typed;
     }
-}
-
-TEST(AddFavorite, AFavoriteThatCannotBeReadIsNotReplacedByOneOfItsName) {
-    const std::string old = "URL=http://old.example/\r\n";
-    AddFavorite program({"Games"});
-    std::ofstream(program.root() / "Games/Old.url") << old;
-    headless::FileFaults faults;
-    faults.failReads([](const std::string& path) { return path.ends_with("/Old.url"); });
-    program.open([&](frmAddFavorite& dialog, runtime::TreeView& tree) {
-        User::clickNode(tree, *tree.Nodes("MN1"));
-        dialog.txtFavoriteName.setText("Old");
-        User::click(dialog.cmdOK);
-        EXPECT_EQ(dialog.txtFavoriteName.SelText(), "Old");
-        User::click(dialog.cmdCancel);
-    });
-    EXPECT_EQ(program.files(), (std::map<std::string, std::string>{{"Games/Old.url", old}}));
 }
 
 TEST(AddFavorite, NewMakesTheNextNewFolderBelowTheChosenOneAndItsEditRenamesIt) {

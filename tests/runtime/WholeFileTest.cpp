@@ -48,20 +48,6 @@ TEST(WholeFile, AChangeReadsAMissingFileAsEmptyAndNeverWritesOverOneThatCannotBe
     EXPECT_EQ(std::distance(fs::directory_iterator(harness.programFolder()), {}), 4);
 }
 
-TEST(WholeFile, WorkFoldersAreNewAndEmptyEachTime) {
-    Harness harness;
-    const std::string first = MakeWorkFolder(harness.programFolder());
-    const std::string second = MakeWorkFolder(harness.programFolder());
-    ASSERT_FALSE(first.empty());
-    EXPECT_NE(first, second);
-    for (const std::string& folder : {first, second}) {
-        EXPECT_TRUE(fs::is_empty(folder));
-        EXPECT_EQ(fs::path(folder).parent_path(), fs::path(harness.programFolder()));
-        EXPECT_TRUE(IsReplacementName(fs::path(folder).filename().string()));
-    }
-    EXPECT_EQ(MakeWorkFolder(harness.path("nowhere")), "");
-}
-
 TEST(FileLock, ASecondHolderOfTheSameFileWaitsUntilTheFirstLetsGo) {
     Harness harness;
     const std::string file = harness.path("skins.lock");

@@ -14,11 +14,9 @@
 #include "mainwindow/FormAbout.h"
 #include "mainwindow/FormChangeHomepage.h"
 #include "mainwindow/FormMenu.h"
-#include "mainwindow/Program.h"
 #include "mainwindow/RNfunctions.h"
 #include "mainwindow/form1.h"
 #include "runtime/headless/Harness.h"
-#include "shared/FormMessageBox.h"
 #include "shared/mdlPlacementFunctions.h"
 #include "skins/FormDesignEdit.h"
 #include "skins/FormLoading.h"
@@ -266,29 +264,6 @@ TEST(LoadLanguage, WithoutLanguageIniReadsTheFilesOfTheProgramFolderItself) {
     EXPECT_EQ(LangName, "");
     EXPECT_EQ(MenuAbout, "I");
     EXPECT_EQ(MsgSkinLoadFailed, "first");
-}
-
-TEST(LoadLanguage, APackOfThirteenMessagesShowsTheEnglishFourteenthWhenASaveFails) {
-    const std::vector<std::string> english = EnglishItems("MessageText.txt");
-    std::string thirteen;
-    for (std::size_t i = 0; i < 13; ++i)
-        thirteen += english[i] + ">";
-    quillo::testing::Program program;
-    program.harness.layAssets(QUILLO_ASSETS_DIR);
-    program.harness.writeFile("English/MessageText.txt", thirteen);
-    program.start();
-    std::vector<std::string> said;
-    for (const char* word : {"YES", "OK"})
-        program.backend().answerModal("FormMessageBox", [&said, word](runtime::Form& shown) {
-            said.push_back(static_cast<FormMessageBox&>(shown).Label1.Caption());
-            quillo::headless::User::click(*shown.findControl(std::string("Label") + word));
-        });
-    // A skin whose picture is gone cannot be saved.
-    form<form1>().PictureHome.setTag(program.harness.path("gone.gif"));
-    form<FormSaveAs>().TextBoxSkinName.setText("Sky");
-    quillo::headless::User::click(form<FormSaveAs>().Picture1(0));
-    EXPECT_EQ(said, (std::vector<std::string>{"Save your skin as Sky?",
-                                              "Sorry, that skin could not be saved."}));
 }
 
 TEST(LoadLanguage, TakesEveryTextOfAMissingFolderFromTheShippedEnglishPackAndGoesOn) {

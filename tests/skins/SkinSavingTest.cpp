@@ -264,22 +264,18 @@ TEST_F(SkinSaving, TwoCopiesSavingAtOnceOnOneProgramFolderEachGetExactlyTheirOwn
     EXPECT_EQ(std::distance(fs::directory_iterator(skinsFolder), {}), 9);
 }
 
-TEST_F(SkinSaving, OnceTheNewFolderIsInPlaceAndListedTheSaveHasHappenedWhateverFollows) {
+TEST_F(SkinSaving, ASaveIsUndoneAndSaysSoUntilItsFolderIsInPlaceAndListedAndHasHappenedAfter) {
     struct Case {
         const char* what;
-        std::function<void(quillo::headless::FileFaults&)> fault;
+        std::string name, renameFails, readFails;
+        bool saved;
     };
     const Case cases[] = {
-        {"rn418.ini cannot name it",
-         [](quillo::headless::FileFaults& faults) {
-             faults.failRenames([](const std::string&, const std::string& to) {
-                 return to.ends_with("/rn418.ini");
-             });
-         }},
-        {"its descriptor cannot be read back",
-         [](quillo::headless::FileFaults& faults) {
-             faults.failReads([](const std::string& path) { return path.ends_with("/Sea.tz3"); });
-         }},
+        {"a new skin that the list cannot take", "Sky", "/skinlib.txt", "", false},
+        {"an unlisted skin that the list cannot take", "Sea", "/skinlib.txt", "", false},
+        // Only making it current fails: the old skin stays the one the next start wears.
+        {"a skin that rn418.ini cannot name", "Sea", "/rn418.ini", "", true},
+        {"a skin whose descriptor cannot be read back", "Sea", "", "/Sea.tz3", true},
     };
     dressFromSources();
     for (const Case& c : cases) {
@@ -290,43 +286,22 @@ TEST_F(SkinSaving, OnceTheNewFolderIsInPlaceAndListedTheSaveHasHappenedWhateverF
         messages.clear();
         {
             quillo::headless::FileFaults faults;
-            c.fault(faults);
-            save("Sea");
-        }
-        EXPECT_EQ(messages, std::vector<std::string>{"Save the skin Sea?"});
-        EXPECT_EQ(harness.readFile("skins/Sea/PictureIcon"), "bytes of PictureIcon.gif");
-        EXPECT_EQ(harness.readFile("skinlib.txt"), "Quillo\x02Sea\x02\r\n");
-        // Not made current: the old skin stays the one the next start wears.
-        EXPECT_EQ(harness.readFile("rn418.ini"), "<Quillo>\r\n");
-    }
-}
-
-TEST_F(SkinSaving, ASaveThatCannotBeListedUndoesItselfSoThatFoldersAndListAgree) {
-    struct Case {
-        std::string name;
-        bool folderBefore;
-    };
-    const Case cases[] = {{"Sky", false}, {"Sea", true}};
-    dressFromSources();
-    writeSkin("Sea", fieldsOf());
-    const std::string old = harness.readFile("skins/Sea/Sea.tz3");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        messages.clear();
-        {
-            quillo::headless::FileFaults faults;
-            faults.failRenames([](const std::string&, const std::string& to) {
-                return to.ends_with("/skinlib.txt");
+            faults.failRenames([&c](const std::string&, const std::string& to) {
+                return !c.renameFails.empty() && to.ends_with(c.renameFails);
             });
-            save(c.name, "YES", true);
+            faults.failReads([&c](const std::string& path) {
+                return !c.readFails.empty() && path.ends_with(c.readFails);
+            });
+            save(c.name, "YES", !c.saved);
         }
-        EXPECT_EQ(messages, (std::vector<std::string>{"Save the skin " + c.name + "?",
-                                                      "The skin could not be saved."}));
-        EXPECT_EQ(harness.readFile("skinlib.txt"), "Quillo\x02\r\n");
-        EXPECT_EQ(fs::exists(skinPath(c.name)), c.folderBefore);
-        EXPECT_FALSE(fs::exists(harness.path("rn418.ini")));
+        std::vector<std::string> said{"Save the skin " + c.name + "?"};
+        if (!c.saved) said.push_back("The skin could not be saved.");
+        EXPECT_EQ(messages, said);
+        EXPECT_EQ(harness.readFile("skins/Sea/PictureIcon"),
+                  c.saved ? "bytes of PictureIcon.gif" : gif(13, 7));
+        EXPECT_EQ(harness.readFile("skinlib.txt"),
+                  c.saved ? "Quillo\x02Sea\x02\r\n" : "Quillo\x02\r\n");
+        EXPECT_EQ(harness.readFile("rn418.ini"), "<Quillo>\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(skinPath("")), {}), 2);
     }
-    EXPECT_EQ(harness.readFile("skins/Sea/Sea.tz3"), old);
-    EXPECT_EQ(harness.readFile("skins/Sea/PictureIcon"), gif(13, 7));
-    EXPECT_EQ(std::distance(fs::directory_iterator(skinPath("")), {}), 2);
 }
