@@ -1,11 +1,12 @@
 #include "designs/frmSaveDesign.h"
 
+#include <optional>
+
 #include "designs/DesignList.h"
 #include "runtime/Application.h"
 #include "runtime/Picture.h"
 #include "runtime/WholeFile.h"
 #include "shared/ModuleLanguage.h"
-#include "shared/mdlFile.h"
 
 namespace quillo {
 
@@ -43,7 +44,11 @@ void frmSaveDesign::cmdSave_Click() {
     Text1.setText(CleanDesignName(Text1.Text()));
     const std::string name = Text1.Text();
 
-    std::string text = FileExists(DesignPath) ? ReadFileText(DesignPath) : std::string();
+    // The list as it stands now: a design saved meanwhile (by another copy of the program) stays,
+    // and a list that cannot be read is not written over.
+    const std::optional<std::string> current = runtime::ReadFileForChange(DesignPath);
+    if (!current) return accessDenied();
+    std::string text = *current;
     if (FindSavedDesign(text, name)) {
         const runtime::MsgBoxResult answer = application().backend().dialogs().messageBox(
             "The name [" + name + "] already exists. Do you wish to overwrite it?",
@@ -53,9 +58,14 @@ void frmSaveDesign::cmdSave_Click() {
     // The list is rewritten whole, so a last line without its line end gets one.
     text = RemoveSavedDesign(text, name);
     if (!runtime::ReplaceFile(DesignPath, text + name + "~" + address + "\r\n"))
-        application().backend().dialogs().messageBox("Fatal Error!! File access denied!",
-                                                     runtime::MsgBoxButtons::OK,
-                                                     runtime::MsgBoxIcon::Critical, "");
+        return accessDenied();
+    Unload();
+}
+
+void frmSaveDesign::accessDenied() {
+    application().backend().dialogs().messageBox("Fatal Error!! File access denied!",
+                                                 runtime::MsgBoxButtons::OK,
+                                                 runtime::MsgBoxIcon::Critical, "");
     Unload();
 }
 

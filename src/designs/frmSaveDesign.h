@@ -9,8 +9,8 @@
 namespace quillo {
 
 // The save-design dialog: a name box over the dialog's bitmap, whose buttons are transparent
-// labels. Tag holds the address of the design to keep; Save adds "name~address" to the list, after
-// asking when the name is there already.
+// labels. Tag holds the address of the design to keep; Save adds "name~address" to the list as it
+// stands then, after asking when the name is there already.
 class frmSaveDesign : public runtime::Form {
   public:
     frmSaveDesign();
@@ -29,6 +29,11 @@ class frmSaveDesign : public runtime::Form {
     void cmdCancel_Click();
     void LabelClose_Click();
     void Text1_KeyPress(int& KeyAscii);
+
+  private:
+    // The list cannot be read or written: it stays as it was, the user is told, and the dialog
+    // closes.
+    void accessDenied();
 };
 
 }  // namespace quillo

@@ -1,5 +1,6 @@
 #include "mainwindow/FormChangeHomepage.h"
 
+#include "mainwindow/form1.h"
 #include "runtime/Application.h"
 #include "shared/ModuleFucns.h"
 #include "shared/ModuleLanguage.h"
@@ -40,9 +41,11 @@ void FormChangeHomepage::Label1_Click() {
     HomePage = Text1.Text();
     std::string contents = Text1.Text();
     // The home page holds for this run even when the file cannot be written; the next start
-    // then keeps the one it had.
-    FileIO("Write", application().App().Path + "/homepage.ini", contents);
+    // then keeps the one it had, and the user is told so.
+    const bool kept = FileIO("Write", application().App().Path + "/homepage.ini", contents);
     Hide();
+    if (form1* main = application().loadedForm<form1>(); !kept && main)
+        main->MessageBox1.show(MsgHomePageNotKept);
 }
 
 void FormChangeHomepage::Image2_Click() {

@@ -22,7 +22,8 @@ class FormChangeHomepage : public runtime::Form {
 
     void Form_Load();
     void Form_MouseDown();
-    // Takes the typed address as the home page, for now and for the next start.
+    // Takes the typed address as the home page, for now and for the next start; says so when the
+    // next start cannot have it.
     void Label1_Click();
     void Image2_Click();
     void Text1_KeyDown(int& KeyCode);

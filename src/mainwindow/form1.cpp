@@ -1,5 +1,6 @@
 #include "mainwindow/form1.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -39,6 +40,16 @@ void removeLeftoverNewFiles() {
     runtime::RemoveLeftoverReplacements(WindowsDir, false);
     runtime::RemoveLeftoverReplacements(WindowsDir + "/Favorites", true);
     runtime::RemoveLeftoverReplacements(DesignCacheFolder(), true);
+}
+
+// The addresses of a history text, in order.
+std::vector<std::string> historyEntries(const std::string& text) {
+    if (!InString(text, "<", "Insensitive")) return {};
+    std::vector<std::string> entries =
+        ExtractAll("<", ">", "Insensitive", "Exclusive", "Closest", text);
+    // The last element is the empty tail, not an entry.
+    if (!entries.empty()) entries.pop_back();
+    return entries;
 }
 
 // A whole number of at most nine digits, nothing else.
@@ -211,12 +222,8 @@ void form1::readWindowSize() {
 void form1::readHistory() {
     std::string text;
     if (!FileIO("GetBinary", programFile("combourl.ini"), text)) return;
-    if (!InString(text, "<", "Insensitive")) return;
-    std::vector<std::string> entries =
-        ExtractAll("<", ">", "Insensitive", "Exclusive", "Closest", text);
-    // The last element is the empty tail, not an entry.
-    for (std::size_t i = 0; i + 1 < entries.size(); ++i)
-        ComboURL.AddItem(entries[i]);
+    for (const std::string& entry : historyEntries(text))
+        ComboURL.AddItem(entry);
 }
 
 void form1::Form_Resize() {
@@ -272,11 +279,24 @@ void form1::writeWindowSize() {
 }
 
 void form1::writeHistory() {
-    std::string text;
+    const std::string file = programFile("combourl.ini");
+    // The history as the file holds it now, followed by this run's addresses that it lacks: what
+    // another copy of the program kept meanwhile stays, and so does a history that could not be
+    // read at start. One that cannot be read now is not written over.
+    const std::optional<std::string> current = runtime::ReadFileForChange(file);
+    std::vector<std::string> entries =
+        current ? historyEntries(*current) : std::vector<std::string>{};
+    const std::size_t held = entries.size();
     for (int i = 0; i < ComboURL.ListCount(); ++i)
-        text += "<" + ComboURL.List(i) + ">";
-    // A history that cannot be written is lost; the program still closes.
-    FileIO("Write", programFile("combourl.ini"), text);
+        if (std::find(entries.begin(), entries.end(), ComboURL.List(i)) == entries.end())
+            entries.push_back(ComboURL.List(i));
+    std::string text;
+    for (const std::string& entry : entries)
+        text += "<" + entry + ">";
+    // The program still closes; only addresses that would be lost are worth a word.
+    const bool kept = current && FileIO("Write", file, text);
+    if (!kept && (current ? entries.size() > held : ComboURL.ListCount() > 0))
+        MessageBox1.show(MsgHistoryNotKept);
 }
 
 }  // namespace quillo

@@ -7,9 +7,9 @@
 
 namespace quillo::runtime {
 
-// The system calls through which the program creates files and moves files and folders into
-// place. They are the real ones; a test puts in its own to make a call fail for chosen names, as
-// a lost right, a full disk or a program ended between two steps would.
+// The system calls through which the program reads its whole files, creates files and moves files
+// and folders into place. They are the real ones; a test puts in its own to make a call fail for
+// chosen names, as a lost right, a full disk or a program ended between two steps would.
 struct FileCalls {
     // As open(2): a descriptor, or -1 with errno set.
     std::function<int(const std::string& path, int flags, mode_t mode)> open;

@@ -79,20 +79,31 @@ std::string linkedFile(std::string path) {
     return {};
 }
 
+// A name in the folder for a new file or folder of this process that no other entry has yet:
+// the prefix, the process number, "-" and the count of such names so far.
+std::string nextReplacementName(const std::string& folder) {
+    static unsigned counter = 0;
+    return folder + "/" + std::string(kReplacementPrefix) + std::to_string(::getpid()) + "-" +
+           std::to_string(++counter);
+}
+
 // A new file in the target's folder (so that it takes the target's name on the same file
 // system). Its name is short and owes nothing to the target's, so every name the folder accepts
 // can be written; it is made afresh, never through an entry already there, such as a link.
 int createBeside(const std::string& target, std::string& temporary) {
-    static unsigned counter = 0;
-    const std::string prefix =
-        folderOf(target) + "/" + std::string(kReplacementPrefix) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = prefix + std::to_string(++counter);
+        temporary = nextReplacementName(folderOf(target));
         const int fd =
             fileCalls().open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// Opens a name for reading without waiting, so that a pipe with no writer cannot hold the
+// program up.
+int openForReading(const std::string& path) {
+    return fileCalls().open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
 }
 
 // A decimal number as std::to_string writes one (no sign, no leading zero) and no longer than
@@ -127,22 +138,26 @@ bool processRuns(pid_t process) {
     return ::kill(process, 0) == 0 || errno == EPERM;
 }
 
-void removeIfLeftover(const std::filesystem::path& path) {
+// Removes a file, or a work folder with all it holds, of a replacement name whose process is
+// gone; true when it was a folder. A link or anything else of that name is not the program's.
+bool removeIfLeftover(const std::filesystem::path& path) {
     const std::optional<pid_t> owner = replacementOwner(path.filename().string());
-    if (!owner || processRuns(*owner)) return;
-    // The program makes files only: a folder or a link of that name is not one of its own.
+    if (!owner || processRuns(*owner)) return false;
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-    ::unlink(path.c_str());
+    if (::lstat(path.c_str(), &info) != 0) return false;
+    if (S_ISREG(info.st_mode)) ::unlink(path.c_str());
+    if (!S_ISDIR(info.st_mode)) return false;
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    return true;
 }
 
 }  // namespace
 
 std::optional<std::string> ReadRegularFile(const std::string& name) {
     if (!usableName(name)) return std::nullopt;
-    // Opened without waiting, so a pipe with no writer cannot hold the program up; only then
-    // is the entry known for what it is.
-    Descriptor file(::open(ResolvePath(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // Only once it is open is the entry known for what it is.
+    Descriptor file(openForReading(ResolvePath(name)));
     if (file.get() < 0) return std::nullopt;
     struct stat info {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -165,6 +180,8 @@ bool ReplaceFile(const std::string& name, std::string_view bytes) {
     const bool replacing = ::stat(target.c_str(), &existing) == 0;
     // Only a file gives way: a folder, a pipe or a device keeps its place.
     if (replacing && !S_ISREG(existing.st_mode)) return false;
+    // Nor does a file that cannot be read: what it holds is not known, so it could be lost.
+    if (replacing && Descriptor(openForReading(target)).get() < 0) return false;
     std::string temporary;
     Descriptor file(createBeside(target, temporary));
     if (file.get() < 0) return false;
@@ -205,7 +222,17 @@ void RemoveLeftoverReplacements(const std::string& folder, bool subFolders) {
     for (fs::recursive_directory_iterator walk(root, fs::directory_options::skip_permission_denied,
                                                error);
          !error && walk != fs::recursive_directory_iterator(); walk.increment(error))
-        removeIfLeftover(walk->path());
+        if (removeIfLeftover(walk->path())) walk.disable_recursion_pending();
+}
+
+std::string MakeWorkFolder(const std::string& parent) {
+    const std::string folder = ResolvePath(parent);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string made = nextReplacementName(folder);
+        if (::mkdir(made.c_str(), 0777) == 0) return made;
+        if (errno != EEXIST) return {};
+    }
+    return {};
 }
 
 bool CopyRegularFile(const std::string& from, const std::string& to) {

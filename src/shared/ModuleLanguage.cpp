@@ -12,6 +12,7 @@
 #include "mainwindow/form1.h"
 #include "runtime/Application.h"
 #include "runtime/Picture.h"
+#include "shared/EnglishPack.h"
 #include "shared/ModuleFucns.h"
 #include "shared/mdlPlacementFunctions.h"
 #include "skins/FormDesignEdit.h"
@@ -55,6 +56,11 @@ std::string MsgRenameFailed;
 std::string MsgLibraryAddFailed;
 std::string MsgLibraryItemFailed;
 std::string MsgSaveFailed;
+std::string MsgLibraryChangeFailed;
+std::string MsgHistoryNotKept;
+std::string MsgHomePageNotKept;
+std::string MsgSkinChangeFailed;
+std::string MsgSkinListFailed;
 
 namespace {
 
@@ -70,9 +76,13 @@ std::string ReadWhole(const std::string& path) {
     return contents;
 }
 
-// An item of the list; a missing one is the empty text.
-std::string Item(const std::vector<std::string>& items, std::size_t index) {
-    return index < items.size() ? items[index] : std::string();
+// An item of the pack; one that the pack lacks, or holds empty, is the English pack's, so that
+// no caption or message box is ever left without its text.
+std::string Item(const std::vector<std::string>& items, std::string_view english,
+                 std::size_t index) {
+    if (index < items.size() && !items[index].empty()) return items[index];
+    const std::vector<std::string> shipped = SplitLanguageItems(std::string(english));
+    return index < shipped.size() ? shipped[index] : std::string();
 }
 
 std::optional<Picture> Bitmap(const char* fileName) {
@@ -157,25 +167,28 @@ void LoadLanguage() {
                                       &MenuLoadDesign, &MenuDesignEdit, &MenuSkins,   &MenuHomePage,
                                       &MenuAbout,      &MenuExit};
     for (std::size_t i = 0; i < std::size(menuTexts); ++i)
-        *menuTexts[i] = Item(LanguageItems, i);
+        *menuTexts[i] = Item(LanguageItems, kEnglishMenuText, i);
 
     // 3. The program menu's captions; item 3 only ever replaces item 2 on its label. This is
     // the first reference to the menu window, which loads it.
     FormMenu& menu = form<FormMenu>();
     const std::size_t captionItems[] = {1, 2, 4, 5, 6, 7, 8, 9};
     for (int label = 0; label < 8; ++label)
-        menu.LabelMenu(label).setCaption(Item(LanguageItems, captionItems[label]));
+        menu.LabelMenu(label).setCaption(*menuTexts[captionItems[label]]);
 
     // 4. Message texts.
     MessageFileText = ReadWhole(LanguageFile("MessageText.txt"));
     MessageItems = SplitLanguageItems(MessageFileText);
     std::string* const messageTexts[] = {
-        &MsgSkinLoadFailed,    &MsgBadThemeFile,      &MsgNoSkinName,   &MsgDefaultSkinSave,
-        &MsgConfirmSave,       &MsgDefaultSkinRemove, &MsgRemoveFailed, &MsgDefaultSkinRename,
-        &MsgConfirmRename1,    &MsgConfirmRename2,    &MsgRenameFailed, &MsgLibraryAddFailed,
-        &MsgLibraryItemFailed, &MsgSaveFailed};
+        &MsgSkinLoadFailed,    &MsgBadThemeFile,      &MsgNoSkinName,
+        &MsgDefaultSkinSave,   &MsgConfirmSave,       &MsgDefaultSkinRemove,
+        &MsgRemoveFailed,      &MsgDefaultSkinRename, &MsgConfirmRename1,
+        &MsgConfirmRename2,    &MsgRenameFailed,      &MsgLibraryAddFailed,
+        &MsgLibraryItemFailed, &MsgSaveFailed,        &MsgLibraryChangeFailed,
+        &MsgHistoryNotKept,    &MsgHomePageNotKept,   &MsgSkinChangeFailed,
+        &MsgSkinListFailed};
     for (std::size_t i = 0; i < std::size(messageTexts); ++i)
-        *messageTexts[i] = Item(MessageItems, i);
+        *messageTexts[i] = Item(MessageItems, kEnglishMessageText, i);
 
     // 5. Bitmaps, in this order: the tool windows and dialogs load, hidden, as they are named.
     Give(form<FormAbout>(), Bitmap("FAFormAbout.bmp"));

@@ -28,7 +28,7 @@ extern std::string MenuHomePage;
 extern std::string MenuAbout;
 extern std::string MenuExit;
 
-// Message texts, items 0 to 13 of "MessageText.txt".
+// Message texts, items 0 to 18 of "MessageText.txt".
 extern std::string MsgSkinLoadFailed;
 extern std::string MsgBadThemeFile;
 extern std::string MsgNoSkinName;
@@ -43,6 +43,11 @@ extern std::string MsgRenameFailed;
 extern std::string MsgLibraryAddFailed;
 extern std::string MsgLibraryItemFailed;
 extern std::string MsgSaveFailed;
+extern std::string MsgLibraryChangeFailed;  // the image library cannot be read or written
+extern std::string MsgHistoryNotKept;       // new addresses lost: combourl.ini cannot be read
+extern std::string MsgHomePageNotKept;      // homepage.ini cannot be written
+extern std::string MsgSkinChangeFailed;     // rn418.ini cannot name the chosen skin
+extern std::string MsgSkinListFailed;       // an imported skin cannot be listed
 
 // The pieces of text between the ">" signs: "A>B" gives "A" and "B", "A>" gives "A" and "".
 // Nothing is trimmed, so line ends stay in their item.
@@ -51,8 +56,8 @@ std::vector<std::string> SplitLanguageItems(const std::string& text);
 // Loads the language pack: the folder name, the menu and message texts, the program menu's
 // captions, the bitmaps of the tool windows and dialogs (which loads them, hidden, in a fixed
 // order), the layout metrics, and the loaded main window's controls at their fixed places. A
-// missing file, item or bitmap leaves its text empty or its window without a picture; the
-// loader goes on.
+// text that the pack lacks (a missing file or item, or an empty one) is the shipped English
+// pack's; a missing bitmap leaves its window without a picture; the loader goes on.
 void LoadLanguage();
 
 }  // namespace quillo

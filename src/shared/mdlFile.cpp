@@ -10,6 +10,7 @@
 
 #include "runtime/Application.h"
 #include "runtime/PathResolver.h"
+#include "runtime/WholeFile.h"
 
 namespace quillo {
 
@@ -172,17 +173,7 @@ std::int32_t GetFileSize(const std::string& path) {
 }
 
 std::string ReadFileText(const std::string& path) {
-    std::int16_t handle = OpenFile(path, kModeRead, kKindBinary);
-    if (handle < 1) return "";
-    std::FILE* file = findOpen(handle)->file.get();
-    std::string text;
-    char chunk[64 * 1024];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        text.append(chunk, got);
-    bool failed = std::ferror(file) != 0;
-    CloseFile(handle);
-    return failed ? "" : text;
+    return runtime::ReadRegularFile(path).value_or("");
 }
 
 }  // namespace quillo

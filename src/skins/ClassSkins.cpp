@@ -1,6 +1,7 @@
 #include "skins/ClassSkins.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "runtime/Application.h"
@@ -9,6 +10,7 @@
 #include "runtime/ListBox.h"
 #include "runtime/PathResolver.h"
 #include "runtime/TextBox.h"
+#include "runtime/WholeFile.h"
 #include "shared/MessageBox.h"
 #include "shared/ModuleFucns.h"
 #include "shared/ModuleLanguage.h"
@@ -18,6 +20,7 @@
 #include "skins/FormSaveAs.h"
 #include "skins/SkinAside.h"
 #include "skins/SkinNames.h"
+#include "skins/SkinStoreLock.h"
 
 namespace quillo {
 
@@ -49,6 +52,10 @@ std::string ClassSkins::programFolder() const {
     return app().App().Path;
 }
 
+std::string ClassSkins::skinListPath() const {
+    return programFolder() + "/skinlib.txt";
+}
+
 FormGauge* ClassSkins::gauge() const {
     if (!Gauge || gaugeAlive_.expired() || !Gauge->loaded()) return nullptr;
     return Gauge;
@@ -59,29 +66,28 @@ void ClassSkins::showMessage(const std::string& text) {
 }
 
 void ClassSkins::putSkinAsideBack() {
-    SkinAside(programFolder() + "/skins/").putBack();
+    SkinStoreLock store(programFolder());
+    if (store.held()) SkinAside(programFolder() + "/skins/").putBack();
 }
 
 void ClassSkins::CallFromBrowserInit(Form& form1, const std::string& ThemeName) {
     putSkinAsideBack();
-    std::string theme = ThemeName;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        bool listRead = FileIO("GetBinary", programFolder() + "/skinlib.txt", SkinLibText);
-        // The default skin lists itself when the list is gone, rather than failing as well.
-        if (!listRead && attempt > 0) {
-            SkinLibText.clear();
-            listRead = true;
-        }
-        if (listRead && LoadTheme(theme)) {
-            UploadPicturesToBrowser(form1);
-            return;
-        }
-        if (attempt > 0) return;
-        showMessage(MsgSkinLoadFailed);
+    const bool listThere = CheckFileExists(skinListPath());
+    // A list that is there but cannot be read: this run wears the default skin, and the list and
+    // the current skin stay as they are for the next.
+    const bool listUnreadable = listThere && !ReadFileForChange(skinListPath());
+    if (listThere && !listUnreadable && LoadTheme(ThemeName)) {
+        UploadPicturesToBrowser(form1);
+        return;
+    }
+    showMessage(MsgSkinLoadFailed);
+    if (!listUnreadable) {
         std::string current = "<" + kDefaultSkin + ">";
         FileIO("Write", programFolder() + "/rn418.ini", current);
-        theme = programFolder() + "/skins/" + kDefaultSkin + "/" + kDefaultSkin + ".tz3";
     }
+    // The default skin lists itself when the list is gone, rather than failing as well.
+    if (LoadTheme(programFolder() + "/skins/" + kDefaultSkin + "/" + kDefaultSkin + ".tz3"))
+        UploadPicturesToBrowser(form1);
 }
 
 void ClassSkins::Init(Form& SourceForm) {
@@ -89,7 +95,9 @@ void ClassSkins::Init(Form& SourceForm) {
     Gauge = &app().newForm<FormGauge>();
     gaugeAlive_ = Gauge->lifetime();
 
-    FileIO("GetBinary", programFolder() + "/skinlib.txt", SkinLibText);
+    // A list that cannot be read shows no skin.
+    SkinLibText.clear();
+    FileIO("GetBinary", skinListPath(), SkinLibText);
     SkinLibText = WithoutLineBreaks(SkinLibText);
     SkinNames = SkinListEntries(SkinLibText);
 
@@ -116,10 +124,25 @@ void ClassSkins::ProcessListClick(Form& SourceForm) {
 }
 
 bool ClassSkins::writeSkinList() {
-    return FileIO("Write", programFolder() + "/skinlib.txt", SkinLibText);
+    return FileIO("Write", skinListPath(), SkinLibText);
+}
+
+bool ClassSkins::listSkin(std::string& name) {
+    SkinStoreLock store(programFolder());
+    if (!store.held()) return false;
+    // The list on disk decides: another engine, or another copy of the program, may have changed
+    // it meanwhile, and one that cannot be read must not be written over.
+    const std::optional<std::string> list = ReadFileForChange(skinListPath());
+    if (!list) return false;
+    SkinLibText = *list;
+    if (SkinListed(SkinLibText, name)) return true;
+    CapitalizeFirst(name);
+    SkinLibText = WithoutLineBreaks(SkinLibText + name + kSkinEntryEnd);
+    return writeSkinList();
 }
 
 bool ClassSkins::LoadTheme(std::string Filename) {
+    listed_ = false;
     if (!FileIO("GetBinary", Filename, ThemeText)) return false;
     ThemeFields = ExtractAll("<", ">", "Insensitive", "Exclusive", "Closest", ThemeText);
     // 21 fields and the empty tail that ExtractAll adds.
@@ -129,14 +152,7 @@ bool ClassSkins::LoadTheme(std::string Filename) {
     }
     std::string name = GetFileTitle(Filename);
     if (!IsSafeSkinName(name)) return false;
-    // The list on disk decides: the other engine instance may have changed it meanwhile, and a
-    // list never read would otherwise be written back with this one name alone.
-    FileIO("GetBinary", programFolder() + "/skinlib.txt", SkinLibText);
-    if (!SkinListed(SkinLibText, name)) {
-        CapitalizeFirst(name);
-        SkinLibText = WithoutLineBreaks(SkinLibText + name + kSkinEntryEnd);
-        if (!writeSkinList()) return false;
-    }
+    listed_ = listSkin(name);
     // Writing the name boxes loads these windows, hidden, when they are not loaded yet.
     runtime::form<FormLoading>().TextBoxSkinName.setText(name);
     runtime::form<FormSaveAs>().TextBoxSkinName.setText(name);
@@ -155,6 +171,10 @@ void ClassSkins::ProcessPictureLoad_Click(Form& FormLoading) {
     ImportFileName = dialog->FileName();
     if (ImportFileName.empty()) return;
     if (!LoadTheme(ImportFileName)) return;
+    if (!listed_) {
+        showMessage(MsgSkinListFailed);
+        return;
+    }
 
     const std::string title = GetFileTitle(ImportFileName);
     // The default skin's descriptor is never replaced, and a descriptor chosen inside its own
@@ -175,7 +195,12 @@ void ClassSkins::ProcessPictureUploadClick(Form& FormLoading, Form& form1) {
     putSkinAsideBack();
     if (!LoadTheme(programFolder() + "/skins/" + name + "/" + name + ".tz3")) return;
     std::string current = "<" + name + ">";
-    FileIO("Write", programFolder() + "/RN418.ini", current);
+    // A skin that cannot be made current is not worn either, so the next start shows what
+    // this one did.
+    if (!FileIO("Write", programFolder() + "/RN418.ini", current)) {
+        showMessage(MsgSkinChangeFailed);
+        return;
+    }
     FormLoading.Refresh();
     UploadPicturesToBrowser(form1);
 }

@@ -2,6 +2,7 @@
 // renaming it; and the pressed look of the skin windows' picture buttons.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "runtime/FileCalls.h"
@@ -20,6 +21,7 @@
 #include "skins/ClassSkins.h"
 #include "skins/SkinAside.h"
 #include "skins/SkinNames.h"
+#include "skins/SkinStoreLock.h"
 
 namespace quillo {
 
@@ -29,7 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kDefaultSkinLower = "quillo";
-// Where a save gathers the new skin's files before they replace the skin folder.
+// The name of the folder where saves once gathered their files; no skin takes it.
 const std::string kTemporaryFolder = "tz3tz3temp";
 
 // The descriptor's picture buttons, fields 3 to 17 in order.
@@ -109,13 +111,6 @@ bool ClassSkins::confirmed(const std::string& question) {
     return box && box->show(question, "YESNO") == "YES";
 }
 
-bool ClassSkins::MakeSkinFolder(const std::string& FolderName) {
-    std::error_code error;
-    const fs::path folder = ResolvePath(programFolder() + "/skins/" + FolderName);
-    fs::create_directory(folder, error);
-    return !error && fs::is_directory(folder, error);
-}
-
 void ClassSkins::ProcessPictureSaveClick(Form& SourceForm, Form& form1) {
     auto* box = controlOf<TextBox>(SourceForm, "TextBoxSkinName");
     if (!box) return;
@@ -151,25 +146,39 @@ void ClassSkins::SavingTheme(Form& form1, std::string& Filename) {
     if (!IsSafeSkinName(Filename) || isReserved(Filename)) return;
     // The Tags may name files of a skin that an earlier save left aside.
     putSkinAsideBack();
-    // The new skin is made whole beside the old one, which goes only once the new one is
-    // complete: on any failure the old skin stays as it was and nothing else is written.
-    const std::string skins = programFolder() + "/skins/";
-    const bool made = gatherSkin(form1, clipName, Filename) && replaceSkinFolder(Filename);
-    std::error_code error;
-    fs::remove_all(ResolvePath(skins + kTemporaryFolder), error);
-    std::string current = "<" + Filename + ">";
-    if (!made || !LoadTheme(skins + Filename + "/" + Filename + ".tz3") ||
-        !FileIO("Write", programFolder() + "/rn418.ini", current))
+    // The name as the list has it once the save has listed it.
+    std::string listed = Filename;
+    if (!storeSkin(form1, clipName, listed)) {
         showMessage(MsgSaveFailed);
+        return;
+    }
+    // Saved and listed. What follows only makes it the current skin: when that fails the old
+    // skin stays current, and the save has still happened.
+    std::string current = "<" + Filename + ">";
+    if (LoadTheme(programFolder() + "/skins/" + listed + "/" + listed + ".tz3"))
+        FileIO("Write", programFolder() + "/rn418.ini", current);
 }
 
-bool ClassSkins::gatherSkin(Form& form1, const std::string& clipName, const std::string& Filename) {
-    const std::string temporary = programFolder() + "/skins/" + kTemporaryFolder;
+bool ClassSkins::storeSkin(Form& form1, const std::string& clipName, std::string& Filename) {
+    // A list that cannot be read could never take the name: nothing is gathered for it.
+    if (!ReadFileForChange(skinListPath())) return false;
+    // The new skin is made whole in a folder of this save's own, beside the old one and away
+    // from what another copy of the program saves meanwhile.
+    const std::string gathered = MakeWorkFolder(programFolder() + "/skins");
+    if (gathered.empty()) return false;
+    bool stored = gatherSkin(form1, clipName, Filename, gathered);
+    if (stored) {
+        SkinStoreLock store(programFolder());
+        stored = store.held() && replaceSkinFolder(Filename, gathered);
+    }
     std::error_code error;
-    // Files left by an earlier save that failed belong to no skin being saved now.
-    fs::remove_all(ResolvePath(temporary), error);
-    if (error || !MakeSkinFolder(kTemporaryFolder)) return false;
-    const std::string gathered = ResolvePath(temporary);
+    fs::remove_all(gathered, error);
+    return stored;
+}
+
+bool ClassSkins::gatherSkin(Form& form1, const std::string& clipName, const std::string& Filename,
+                            const std::string& gathered) {
+    std::error_code error;
     for (const char* name : kCopyOrder) {
         const Control* control = form1.findControl(name);
         if (!control || control->Tag().empty()) continue;
@@ -184,7 +193,7 @@ bool ClassSkins::gatherSkin(Form& form1, const std::string& clipName, const std:
     return FileIO("Write", gathered + "/" + Filename + ".tz3", descriptor);
 }
 
-bool ClassSkins::replaceSkinFolder(const std::string& Filename) {
+bool ClassSkins::replaceSkinFolder(std::string& Filename, const std::string& gathered) {
     const std::string skins = programFolder() + "/skins/";
     const std::string target = ResolvePath(skins + Filename);
     SkinAside aside(skins);
@@ -193,9 +202,12 @@ bool ClassSkins::replaceSkinFolder(const std::string& Filename) {
     std::error_code error;
     const bool replacing = fs::exists(fs::symlink_status(target, error));
     if (replacing && !aside.take(target)) return false;
-    if (!MoveEntry(ResolvePath(skins + kTemporaryFolder), target)) {
+    // A folder in place that the list cannot name would be a skin nobody sees: then the new
+    // folder goes back where it was gathered.
+    const bool placed = MoveEntry(gathered, target);
+    if (!placed || !listSkin(Filename)) {
         // What cannot go back now waits aside for the next save or start-up.
-        if (replacing) aside.putBack();
+        if ((!placed || MoveEntry(target, gathered)) && replacing) aside.putBack();
         return false;
     }
     aside.settle();
@@ -211,10 +223,19 @@ void ClassSkins::ProcessPictureRemove_Click(Form& SourceForm) {
     }
     std::string name = box->Text();
     CapitalizeFirst(name);
-    // The list on disk decides: the other engine instance may have listed skins since.
-    FileIO("GetBinary", programFolder() + "/skinlib.txt", SkinLibText);
-    SkinLibText = ReplaceSkinEntries(WithoutLineBreaks(SkinLibText), name, "");
-    if (!writeSkinList()) {
+    bool removed = false;
+    {
+        SkinStoreLock store(programFolder());
+        // The list on disk decides: another engine, or another copy, may have listed skins since;
+        // one that cannot be read is not written over.
+        const std::optional<std::string> list =
+            store.held() ? ReadFileForChange(skinListPath()) : std::nullopt;
+        if (list) {
+            SkinLibText = ReplaceSkinEntries(WithoutLineBreaks(*list), name, "");
+            removed = writeSkinList();
+        }
+    }
+    if (!removed) {
         showMessage(MsgRemoveFailed);
         return;
     }
@@ -248,21 +269,30 @@ void ClassSkins::Rename(Form& SourceForm) {
     }
     if (!confirmed(MsgConfirmRename1 + oldName + MsgConfirmRename2 + newName + "?")) return;
     putSkinAsideBack();
+    bool renamed = false;
+    {
+        SkinStoreLock store(programFolder());
+        renamed = store.held() && renameSkin(oldName, newName);
+    }
+    if (!renamed) {
+        showMessage(MsgRenameFailed);
+        return;
+    }
+    Init(SourceForm);
+}
 
+bool ClassSkins::renameSkin(const std::string& oldName, const std::string& newName) {
+    // A list that cannot be read could not take the new name: nothing moves for it.
+    const std::optional<std::string> list = ReadFileForChange(skinListPath());
+    if (!list) return false;
     const std::string skins = programFolder() + "/skins/";
     const fs::path oldFolder = ResolvePath(skins + oldName);
     std::error_code error;
     // A skin listed without its folder moves nothing; the other skin must not lose its folder
     // for it.
-    if (!fs::is_directory(oldFolder, error)) {
-        showMessage(MsgRenameFailed);
-        return;
-    }
+    if (!fs::is_directory(oldFolder, error)) return false;
     const fs::path existing = ResolvePath(skins + newName);
-    if (fs::exists(existing, error) && !deleteFolderUnforced(existing)) {
-        showMessage(MsgRenameFailed);
-        return;
-    }
+    if (fs::exists(existing, error) && !deleteFolderUnforced(existing)) return false;
     const fs::path newFolder = ResolvePath(skins + newName);
     fs::rename(oldFolder, newFolder, error);
     if (!error) {
@@ -270,20 +300,11 @@ void ClassSkins::Rename(Form& SourceForm) {
         fs::rename(ResolvePath(inside + oldName + ".tz3"), ResolvePath(inside + newName + ".tz3"),
                    error);
     }
-    if (error) {
-        showMessage(MsgRenameFailed);
-        return;
-    }
-    // A list that cannot be read keeps the text last read, which then takes the new name.
-    FileIO("GetBinary", programFolder() + "/skinlib.txt", SkinLibText);
-    SkinLibText = WithoutLineBreaks(SkinLibText);
+    if (error) return false;
+    SkinLibText = WithoutLineBreaks(*list);
     SkinLibText = ReplaceSkinEntries(SkinLibText, oldName,
                                      SkinListed(SkinLibText, newName) ? std::string() : newName);
-    if (!writeSkinList()) {
-        showMessage(MsgRenameFailed);
-        return;
-    }
-    Init(SourceForm);
+    return writeSkinList();
 }
 
 void ClassSkins::IndentButton(PictureBox& Picture1) {

@@ -294,10 +294,7 @@ void FormDesignEdit::DeleteLibraryItem() {
     const std::optional<std::string> current = runtime::ReadFileForChange(libraryPath());
     std::string remaining = current ? foldOutsideEntries(withoutEntry(*current, gone)) : "";
     // A library that cannot be read or written keeps the entry, on disk as here.
-    if (!current || !FileIO("Write", libraryPath(), remaining)) {
-        deleteFailed();
-        return;
-    }
+    if (!current || !FileIO("Write", libraryPath(), remaining)) return libraryUnchanged();
     // The entry that followed the deleted one in the library as it was takes its place.
     if (const int place = placeOf(entriesOf(*current), gone); place >= 0)
         LibraryIndex = static_cast<std::int16_t>(place);
@@ -316,13 +313,17 @@ void FormDesignEdit::addFailed() {
     ShowLibraryItem(PictureImageBox.Tag());
 }
 
-bool FormDesignEdit::addToLibrary(const std::string& File) {
+void FormDesignEdit::libraryUnchanged() {
+    showMessage(MsgLibraryChangeFailed);
+}
+
+void FormDesignEdit::addToLibrary(const std::string& File) {
     // The entry's delimiters cannot stand inside a path without breaking the library.
-    if (File.find_first_of("<>\r\n") != std::string::npos) return false;
+    if (File.find_first_of("<>\r\n") != std::string::npos) return addFailed();
     // The library as it stands now tells whether the file is in it: another copy of the program
     // may have added it since this one read the library. The entry on show keeps its place.
     std::optional<std::string> current = runtime::ReadFileForChange(libraryPath());
-    if (!current) return false;
+    if (!current) return libraryUnchanged();
     LibraryText = std::move(*current);
     LibraryEntries = entriesOf(LibraryText);
     if (const int shown = placeOf(LibraryEntries, PictureImageBox.Tag()); shown >= 0)
@@ -331,17 +332,17 @@ bool FormDesignEdit::addToLibrary(const std::string& File) {
         // The entry on show is the one listed, so a deletion now takes that entry.
         LibraryIndex = static_cast<std::int16_t>(listed);
         ShowLibraryItem(File);
-        return true;
+        return;
     }
-    std::string entry = "<" + File + ">";
-    if (!FileIO("Append", libraryPath(), entry)) return false;
-    FileIO("GetBinary", libraryPath(), LibraryText);
+    // Added at the end of the library as it was just read, with its own line end.
+    std::string library = LibraryText + "<" + File + ">";
+    if (!FileIO("Write", libraryPath(), library)) return libraryUnchanged();
+    LibraryText = library + "\r\n";
     LibraryEntries = entriesOf(LibraryText);
     LibraryIndex = static_cast<std::int16_t>(static_cast<int>(LibraryEntries.size()) - 2);
-    if (!inRange(LibraryEntries, LibraryIndex)) return false;
+    if (!inRange(LibraryEntries, LibraryIndex)) return addFailed();
     ShowLibraryItem(LibraryEntries[LibraryIndex]);
     PictureImageBox.setDragMode(1);
-    return true;
 }
 
 void FormDesignEdit::AddLibraryItem() {
@@ -355,7 +356,7 @@ void FormDesignEdit::AddLibraryItem() {
         if (!picture) return addFailed();
         Image1.setPicture(*picture);
     }
-    if (!addToLibrary(file)) addFailed();
+    addToLibrary(file);
 }
 
 void FormDesignEdit::PictureImageBox_OLEDragDrop(runtime::DataObject& Data, int& /*Effect*/,
@@ -368,7 +369,7 @@ void FormDesignEdit::PictureImageBox_OLEDragDrop(runtime::DataObject& Data, int&
         if (!picture) return addFailed();
         Image1.setPicture(*picture);
     }
-    if (!addToLibrary(file)) addFailed();
+    addToLibrary(file);
 }
 
 }  // namespace quillo

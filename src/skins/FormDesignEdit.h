@@ -84,9 +84,13 @@ class FormDesignEdit : public runtime::Form {
     // The preview's media alias between double quotes.
     std::string previewAlias() const;
     void showMessage(const std::string& text);
-    // Adds a file already known to load (or a clip) unless the library holds it already.
-    bool addToLibrary(const std::string& File);
+    // Adds a file already known to load (or a clip) unless the library holds it already; says
+    // what stopped it when it cannot.
+    void addToLibrary(const std::string& File);
     void addFailed();
+    // The library could not be read or written: it stays as it was, on disk as here, and the
+    // preview keeps what it shows.
+    void libraryUnchanged();
     void stepFailed();
     void deleteFailed();
     void step(int direction);

@@ -286,7 +286,7 @@ TEST(StartUp, SwitchesDesignedPagesOnAndTakesTheWindowsDirectory) {
     EXPECT_EQ(WindowsDir, program.harness.windowsDir());
 }
 
-TEST(StartUp, RemovesTheFilesThatEndedRunsLeftHalfWrittenAndKeepsEveryOtherName) {
+TEST(StartUp, RemovesTheFilesAndWorkFoldersThatEndedRunsLeftAndKeepsEveryOtherName) {
     Program program;
     const std::string own = program.harness.programFolder() + "/";
     const std::string data = program.harness.windowsDir() + "/", favorites = data + "Favorites/";
@@ -311,11 +311,14 @@ TEST(StartUp, RemovesTheFilesThatEndedRunsLeftHalfWrittenAndKeepsEveryOtherName)
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path) << "half";
     }
-    std::filesystem::create_directory(favorites + NewFileName(ended, 8));  // a folder stays
+    // A work folder goes with all it holds; that of a copy at work stays.
+    std::filesystem::create_directories(own + "skins/" + NewFileName(ended, 8) + "/Sea");
+    std::filesystem::create_directory(own + "skins/" + NewFileName(getppid(), 9));
     program.start();
     for (const auto& [path, kept] : cases)
         EXPECT_EQ(std::filesystem::exists(path), kept) << path;
-    EXPECT_TRUE(std::filesystem::is_directory(favorites + NewFileName(ended, 8)));
+    EXPECT_FALSE(std::filesystem::exists(own + "skins/" + NewFileName(ended, 8)));
+    EXPECT_TRUE(std::filesystem::is_directory(own + "skins/" + NewFileName(getppid(), 9)));
 }
 
 TEST(StartUp, HandsTheCurrentSkinsDescriptorToTheSkinEngine) {

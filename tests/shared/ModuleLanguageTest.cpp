@@ -44,10 +44,21 @@ std::vector<std::string> MenuTexts() {
 }
 
 std::vector<std::string> MessageTexts() {
-    return {MsgSkinLoadFailed,    MsgBadThemeFile,      MsgNoSkinName,   MsgDefaultSkinSave,
-            MsgConfirmSave,       MsgDefaultSkinRemove, MsgRemoveFailed, MsgDefaultSkinRename,
-            MsgConfirmRename1,    MsgConfirmRename2,    MsgRenameFailed, MsgLibraryAddFailed,
-            MsgLibraryItemFailed, MsgSaveFailed};
+    return {
+        MsgSkinLoadFailed,    MsgBadThemeFile,      MsgNoSkinName,          MsgDefaultSkinSave,
+        MsgConfirmSave,       MsgDefaultSkinRemove, MsgRemoveFailed,        MsgDefaultSkinRename,
+        MsgConfirmRename1,    MsgConfirmRename2,    MsgRenameFailed,        MsgLibraryAddFailed,
+        MsgLibraryItemFailed, MsgSaveFailed,        MsgLibraryChangeFailed, MsgHistoryNotKept,
+        MsgHomePageNotKept,   MsgSkinChangeFailed,  MsgSkinListFailed};
+}
+
+// The items of a file of the shipped English pack.
+std::vector<std::string> EnglishItems(const std::string& file) {
+    Harness harness;
+    harness.layAssets(QUILLO_ASSETS_DIR);
+    std::vector<std::string> items = SplitLanguageItems(harness.readFile("English/" + file));
+    items.pop_back();  // the empty item after the closing sign
+    return items;
 }
 
 std::vector<std::string> MenuCaptions() {
@@ -175,7 +186,7 @@ TEST(LoadLanguage, KeepsLineEndsAndIgnoresItemsBeyondTheLastText) {
         {"a trailing line end stays in the last text", kTenItems + "\r\n", "J\r\n", 10},
         {"a closing sign gives an eleventh, empty item", kTenItems + ">", "J", 11},
         {"items after the tenth are read but unused", kTenItems + ">K>L", "J", 12},
-        {"a missing tenth item leaves its text empty", "A>B>C>D>E>F>G>H>I", "", 9},
+        {"a missing tenth item is the English one", "A>B>C>D>E>F>G>H>I", "Close Quillo", 9},
     };
     for (const Case& c : cases) {
         Harness harness;
@@ -188,14 +199,46 @@ TEST(LoadLanguage, KeepsLineEndsAndIgnoresItemsBeyondTheLastText) {
     }
 }
 
-TEST(LoadLanguage, TakesTheFourteenMessageTextsInOrder) {
+TEST(LoadLanguage, TakesTheNineteenMessageTextsInOrder) {
     Harness harness;
-    WriteTexts(harness, kTenItems, "m0>m1>m2>m3>m4>m5>m6>m7>m8>m9>m10>m11>m12>m13>m14");
+    std::string file;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 19; ++i) {
+        texts.push_back("m" + std::to_string(i));
+        file += texts.back() + ">";
+    }
+    WriteTexts(harness, kTenItems, file + "m19");
     LoadLanguage();
-    EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{"m0", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9",
-                                        "m10", "m11", "m12", "m13"}));
-    EXPECT_EQ(MessageItems.size(), 15u);
+    EXPECT_EQ(MessageTexts(), texts);
+    EXPECT_EQ(MessageItems.size(), 20u);
+}
+
+TEST(LoadLanguage, ATextThatThePackLacksIsTheShippedEnglishOne) {
+    const std::vector<std::string> english = EnglishItems("MessageText.txt");
+    ASSERT_EQ(english.size(), 19u);
+    struct Case {
+        const char* what;
+        std::string file;
+        const std::string& text;
+        std::string expected;
+    };
+    std::string thirteen;
+    for (int i = 0; i < 13; ++i)
+        thirteen += "m" + std::to_string(i) + ">";
+    const Case cases[] = {
+        {"a pack of thirteen texts", thirteen, MsgSaveFailed,
+         "Sorry, that skin could not be saved."},
+        {"a pack of thirteen texts keeps its own", thirteen, MsgLibraryItemFailed, "m12"},
+        {"an empty item", "m0>>m2", MsgBadThemeFile, english[1]},
+        {"no file", "", MsgSkinListFailed, english[18]},
+    };
+    for (const Case& c : cases) {
+        Harness harness;
+        WriteTexts(harness, kTenItems, c.file);
+        if (c.file.empty()) std::filesystem::remove(harness.path("Lang/MessageText.txt"));
+        LoadLanguage();
+        EXPECT_EQ(c.text, c.expected) << c.what;
+    }
 }
 
 TEST(LoadLanguage, ReadsTheShippedEnglishFolder) {
@@ -223,16 +266,19 @@ TEST(LoadLanguage, WithoutLanguageIniReadsTheFilesOfTheProgramFolderItself) {
     EXPECT_EQ(MsgSkinLoadFailed, "first");
 }
 
-TEST(LoadLanguage, LeavesEveryTextOfAMissingFolderEmptyAndGoesOn) {
+TEST(LoadLanguage, TakesEveryTextOfAMissingFolderFromTheShippedEnglishPackAndGoesOn) {
+    const std::vector<std::string> menu = EnglishItems("LanguageText.txt");
+    const std::vector<std::string> messages = EnglishItems("MessageText.txt");
     Harness harness;
     harness.layAssets(QUILLO_ASSETS_DIR);
     // A line end after the name belongs to the name, so no folder of that name exists.
     harness.writeFile("language.ini", "English\r\n");
     LoadLanguage();
     EXPECT_EQ(LangName, "English\r\n");
-    EXPECT_EQ(MenuTexts(), std::vector<std::string>(10));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>(14));
-    EXPECT_EQ(MenuCaptions(), std::vector<std::string>(8));
+    EXPECT_EQ(MenuTexts(), menu);
+    EXPECT_EQ(MessageTexts(), messages);
+    EXPECT_EQ(MenuCaptions(), (std::vector<std::string>{menu[1], menu[2], menu[4], menu[5], menu[6],
+                                                        menu[7], menu[8], menu[9]}));
     EXPECT_EQ(LoadedWindows(), kLoadOrder);
     for (const Receiver& receiver : Receivers())
         EXPECT_TRUE(receiver.picture().empty()) << receiver.who;

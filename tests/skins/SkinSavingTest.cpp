@@ -1,6 +1,7 @@
 // Saving the main window's looks as a skin.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,5 +209,99 @@ TEST_F(SkinSaving, ASkinLeftAsideBySaveThatCouldNotFinishOutlivesTheNextSaveAndI
         EXPECT_TRUE(fs::exists(skinPath("Sky") + "/Sky.tz3"));
         EXPECT_EQ(std::distance(fs::directory_iterator(skinPath("")), {}), 3) << stillFailing;
         fs::remove_all(skinPath("Sky"));
+    }
+}
+
+TEST_F(SkinSaving, TwoCopiesSavingAtOnceOnOneProgramFolderEachGetExactlyTheirOwnPictures) {
+    // The other copy: a main window of its own, dressed in pictures of its own, and its engine.
+    MainWindow& other = app().newForm<MainWindow>();
+    quillo::ClassSkins::Surroundings around;
+    around.mainWindow = [&other]() -> Form& { return other; };
+    around.ArrangeMainWindow = [](Form&) {};
+    quillo::ClassSkins otherSkins(around);
+    dressFromSources();
+    for (const std::string& name : kButtonNames) {
+        harness.writeFile("theirs/" + name, "their " + name);
+        other.findControl(name)->setTag(harness.path("theirs/" + name));
+    }
+    const fs::path skinsFolder = harness.path("skins");
+    // The other copy saves whole while this one has gathered that many of its 18 pictures, or
+    // all of them and its descriptor.
+    for (int gathered : {0, 8, 17, 18}) {
+        SCOPED_TRACE(gathered);
+        const std::string mine = "Sea" + std::to_string(gathered);
+        const std::string theirs = "Sky" + std::to_string(gathered);
+        quillo::headless::FileFaults faults;
+        int written = 0;
+        bool started = false;
+        faults.beforeOpen([&](const std::string& path) {
+            // A file written into a folder of the skins folder is one that a save gathers.
+            if (started || fs::path(path).parent_path().parent_path() != skinsFolder) return;
+            if (written++ < gathered) return;
+            started = true;
+            std::string name = theirs;
+            otherSkins.SavingTheme(other, name);
+        });
+        std::string name = mine;
+        skins->SavingTheme(main(), name);
+        ASSERT_TRUE(started);
+        for (const std::string& button : kButtonNames) {
+            EXPECT_EQ(harness.readFile("skins/" + mine + "/" + button),
+                      "bytes of " + button + ".gif");
+            EXPECT_EQ(harness.readFile("skins/" + theirs + "/" + button), "their " + button);
+        }
+        EXPECT_EQ(harness.readFile("skins/" + mine + "/PictureBottomLeft.avi"),
+                  "bytes of clip.avi");
+        // The other window names no strips: its skin has no files for them.
+        EXPECT_FALSE(fs::exists(skinPath(theirs) + "/PictureBottomCenter"));
+        const std::string list = harness.readFile("skinlib.txt");
+        EXPECT_NE(list.find(mine + "\x02"), std::string::npos);
+        EXPECT_NE(list.find(theirs + "\x02"), std::string::npos);
+    }
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    EXPECT_TRUE(harness.backend().unansweredModals.empty());
+    // Nothing gathered is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(skinsFolder), {}), 9);
+}
+
+TEST_F(SkinSaving, ASaveIsUndoneAndSaysSoUntilItsFolderIsInPlaceAndListedAndHasHappenedAfter) {
+    struct Case {
+        const char* what;
+        std::string name, renameFails, readFails;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a new skin that the list cannot take", "Sky", "/skinlib.txt", "", false},
+        {"an unlisted skin that the list cannot take", "Sea", "/skinlib.txt", "", false},
+        // Only making it current fails: the old skin stays the one the next start wears.
+        {"a skin that rn418.ini cannot name", "Sea", "/rn418.ini", "", true},
+        {"a skin whose descriptor cannot be read back", "Sea", "", "/Sea.tz3", true},
+    };
+    dressFromSources();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSkin("Sea", fieldsOf());
+        writeList("Quillo\x02\r\n");
+        harness.writeFile("rn418.ini", "<Quillo>\r\n");
+        messages.clear();
+        {
+            quillo::headless::FileFaults faults;
+            faults.failRenames([&c](const std::string&, const std::string& to) {
+                return !c.renameFails.empty() && to.ends_with(c.renameFails);
+            });
+            faults.failReads([&c](const std::string& path) {
+                return !c.readFails.empty() && path.ends_with(c.readFails);
+            });
+            save(c.name, "YES", !c.saved);
+        }
+        std::vector<std::string> said{"Save the skin " + c.name + "?"};
+        if (!c.saved) said.push_back("The skin could not be saved.");
+        EXPECT_EQ(messages, said);
+        EXPECT_EQ(harness.readFile("skins/Sea/PictureIcon"),
+                  c.saved ? "bytes of PictureIcon.gif" : gif(13, 7));
+        EXPECT_EQ(harness.readFile("skinlib.txt"),
+                  c.saved ? "Quillo\x02Sea\x02\r\n" : "Quillo\x02\r\n");
+        EXPECT_EQ(harness.readFile("rn418.ini"), "<Quillo>\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(skinPath("")), {}), 2);
     }
 }

@@ -37,6 +37,12 @@ MESSAGE_ITEMS = [
     "Sorry, that skin could not be renamed.",  # 10
     "Sorry, Quillo cannot use that file. Please choose a picture or a clip.",  # 11
     "There is no picture to show here yet. Add some pictures first!",  # 12
+    "Sorry, that skin could not be saved.",  # 13
+    "Sorry, the list of pictures could not be changed.",  # 14
+    "Sorry, the new addresses could not be kept in the address list.",  # 15
+    "Sorry, the new home page could not be kept for next time.",  # 16
+    "Sorry, Quillo could not change to that skin.",  # 17
+    "Sorry, that skin could not be added to the list.",  # 18
 ]
 
 AGREEMENT = """Quillo 3.0

@@ -1,5 +1,7 @@
 #include "runtime/headless/FileFaults.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <utility>
 
@@ -20,11 +22,20 @@ void FileFaults::failRenames(std::function<bool(const std::string&, const std::s
     };
 }
 
-void FileFaults::beforeOpen(std::function<void(const std::string&)> step) {
-    runtime::fileCalls().open = [step = std::move(step), real = real_.open](
+void FileFaults::failReads(std::function<bool(const std::string&)> test) {
+    runtime::fileCalls().open = [test = std::move(test), next = runtime::fileCalls().open](
                                     const std::string& path, int flags, mode_t mode) {
-        step(path);
-        return real(path, flags, mode);
+        if ((flags & O_ACCMODE) != O_RDONLY || !test(path)) return next(path, flags, mode);
+        errno = EACCES;
+        return -1;
+    };
+}
+
+void FileFaults::beforeOpen(std::function<void(const std::string&)> step) {
+    runtime::fileCalls().open = [step = std::move(step), next = runtime::fileCalls().open](
+                                    const std::string& path, int flags, mode_t mode) {
+        if ((flags & O_ACCMODE) != O_RDONLY) step(path);
+        return next(path, flags, mode);
     };
 }
 

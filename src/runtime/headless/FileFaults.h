@@ -18,6 +18,9 @@ class FileFaults {
 
     // Renames for which the test answers true fail as a refused right would (EACCES).
     void failRenames(std::function<bool(const std::string& from, const std::string& to)> test);
+    // Opens for reading of the paths for which the test answers true fail as a refused right
+    // would (EACCES): such a file is there, but cannot be read.
+    void failReads(std::function<bool(const std::string& path)> test);
     // Runs before every file the program creates or opens for writing through its calls, with
     // the name it is about to use.
     void beforeOpen(std::function<void(const std::string& path)> step);
