@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "designs/frmMBrowser.h"
 #include "mainwindow/Variables.h"
@@ -73,15 +74,44 @@ bool IsNewMorphWindow(const std::string& URL) {
     return true;
 }
 
-void OpenDesignOfPage(runtime::WebBrowser& Browser, const runtime::BrowserObject& pDisp) {
-    if (!MorphingEnabled) return;
+void OpenPageDesign(runtime::WebBrowser& Browser, const std::string& DesignText) {
+    if (!MorphingEnabled || DesignText.empty()) return;
     std::string location = Browser.LocationURL();
     if (!IsNewMorphWindow(location)) return;
-    std::string design = GetCommentText(pDisp);
-    if (design.empty()) return;
     auto& window = runtime::app().newForm<frmMBrowser>();
     window.setTag(location);
-    window.MorphFromPage(design, location);
+    window.MorphFromPage(DesignText, location);
+}
+
+void CloseMorphWindows(const std::string& URL, const runtime::Form* Except) {
+    // Closing a window may close others with it, so the search starts afresh after each.
+    auto next = [&] {
+        for (runtime::Form* window : runtime::app().Forms())
+            if (window != Except && window->Name() == "frmMBrowser" && window->Tag() == URL)
+                return window;
+        return static_cast<runtime::Form*>(nullptr);
+    };
+    for (runtime::Form* window = next(); window; window = next())
+        window->Unload();
+}
+
+void PageDesign::PageStarted() {
+    design_.clear();
+    pageComplete_ = false;
+}
+
+PageVerdict PageDesign::DocumentCompleted(runtime::WebBrowser& Browser,
+                                          const runtime::BrowserObject& pDisp) {
+    PageVerdict verdict = JudgePageText(pDisp);
+    if (verdict != PageVerdict::Allowed) return verdict;
+    if (MorphingEnabled && design_.empty()) design_ = GetCommentText(pDisp);
+    if (pDisp.isTopLevel())
+        pageComplete_ = true;
+    else if (pageComplete_)
+        verdict = JudgePageText(Browser.Object());
+    if (!pageComplete_ || verdict != PageVerdict::Allowed) return verdict;
+    OpenPageDesign(Browser, std::exchange(design_, {}));
+    return verdict;
 }
 
 void ClearDesign(DesignSlots& Slots) {

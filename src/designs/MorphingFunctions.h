@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/pornBuster.h"
 #include "runtime/Types.h"
 
 namespace quillo::runtime {
@@ -22,10 +23,36 @@ namespace quillo {
 // so that one page opens one design window at a time.
 bool IsNewMorphWindow(const std::string& URL);
 
-// For a document that passed the filter: while designed pages are on and no design window
-// carries the browser's address yet, a document with comment text opens a new design window
-// for that address, which takes the comment text as its design.
-void OpenDesignOfPage(runtime::WebBrowser& Browser, const runtime::BrowserObject& pDisp);
+// While designed pages are on and no design window carries the browser's address yet, a design
+// text that is not empty opens a new design window for that address, which takes the text as its
+// design.
+void OpenPageDesign(runtime::WebBrowser& Browser, const std::string& DesignText);
+
+// Closes every loaded design window, hidden or shown, that carries this address in its Tag, but
+// the one given.
+void CloseMorphWindows(const std::string& URL, const runtime::Form* Except = nullptr);
+
+// The road of a page's documents to its design window. A design window opens only for a page
+// judged whole and clean. A frame that completes before its page does is judged on its own text
+// (a condemned frame condemns the page), and its comments are kept; the design opens at the
+// page's own completion, where every document of the page is judged together. A document that
+// completes after its page (a frame sent elsewhere) is judged with the whole page at once. The
+// design is the comment text of the first completed document with text and comments, and the
+// window is keyed by the page's address. A page that never completes (stopped, or sent away)
+// opens no design.
+class PageDesign {
+  public:
+    // A new page begins in the browser: what was kept of the last one goes.
+    void PageStarted();
+    // Judges the document that completed and, once the page is whole, the page; a whole page
+    // that passes opens its design. Forbidden: the page is to be blocked.
+    PageVerdict DocumentCompleted(runtime::WebBrowser& Browser,
+                                  const runtime::BrowserObject& pDisp);
+
+  private:
+    std::string design_;
+    bool pageComplete_ = false;
+};
 
 // The record codes of a design, in the order of its slots.
 enum class DesignCode : std::size_t { FRM, BCK, FWD, HME, RFH, STP, TUL, SBR, BSW, RGN };

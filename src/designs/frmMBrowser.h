@@ -53,14 +53,18 @@ class frmMBrowser : public runtime::Form {
     void cmbUrl_KeyPress(int& KeyAscii);
 
     // The page road of the window's browser: the address box follows the navigations, every
-    // completed document is filtered, a designed page opens a further design window, the first
-    // new window a page asks for goes to the hidden browser and every later one is refused.
-    void webView_BeforeNavigate2(const std::string& URL, bool& Cancel);
+    // completed document is filtered and so is every text a page comes to hold later, a designed
+    // page judged whole and clean opens a further design window, the first new window a page
+    // asks for goes to the hidden browser and every later one is refused.
+    void webView_BeforeNavigate2(const runtime::BrowserObject& pDisp, const std::string& URL,
+                                 bool& Cancel);
     void webView_CommandStateChange(int Command, bool Enable);
     void webView_DocumentComplete(const runtime::BrowserObject& pDisp);
     void webView_NewWindow2(runtime::BrowserObject& ppDisp, bool& Cancel);
     void webView_ProgressChange(std::int32_t Progress, std::int32_t ProgressMax);
     void webView_StatusTextChange(const std::string& Text);
+    // A forbidden text that the window's page came to hold blocks it in this window.
+    void webView_PhraseSeen(const std::string& Text);
     // Polls the loading page once it is interactive: a forbidden text is blocked; the polling
     // ends with the first text found. It never opens a design window.
     void tmrHTMLCapture_Timer();
@@ -144,8 +148,11 @@ class frmMBrowser : public runtime::Form {
     // The picture button of image index 2..6.
     runtime::Image& pictureButton(int Index);
     void cancel();
+    // Closes the further design windows opened for the shown page and blocks it here.
+    void condemnPage();
     void failWithMessage(const std::string& Text, runtime::MsgBoxIcon Icon);
 
+    PageDesign pageDesign_;
     // Image index 1..6 to its address; index 0 unused.
     std::array<std::string, 7> imageAddress_;
 };

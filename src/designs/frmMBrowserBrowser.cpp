@@ -48,9 +48,8 @@ std::optional<std::vector<double>> designPlaceOf(const std::string& tag) {
 }  // namespace
 
 void frmMBrowser::wireBrowser() {
-    webView.BeforeNavigate2 = [this](const BrowserObject&, const std::string& url, bool& cancel) {
-        webView_BeforeNavigate2(url, cancel);
-    };
+    webView.BeforeNavigate2 = [this](const BrowserObject& pDisp, const std::string& url,
+                                     bool& cancel) { webView_BeforeNavigate2(pDisp, url, cancel); };
     webView.CommandStateChange = [this](int command, bool enable) {
         webView_CommandStateChange(command, enable);
     };
@@ -64,15 +63,21 @@ void frmMBrowser::wireBrowser() {
         webView_ProgressChange(progress, progressMax);
     };
     webView.StatusTextChange = [this](const std::string& text) { webView_StatusTextChange(text); };
+    webView.PhraseSeen = [this](const BrowserObject&, const std::string& text) {
+        webView_PhraseSeen(text);
+    };
+    WatchForbiddenText(webView);
 }
 
-void frmMBrowser::webView_BeforeNavigate2(const std::string& URL, bool& Cancel) {
+void frmMBrowser::webView_BeforeNavigate2(const BrowserObject& pDisp, const std::string& URL,
+                                          bool& Cancel) {
     // Until the design is applied the browser goes nowhere; its first address is kept.
     if (!webView.Visible()) {
         if (Tag().empty()) setTag(URL);
         Cancel = true;
         return;
     }
+    if (pDisp.isTopLevel()) pageDesign_.PageStarted();
     cmbUrl.setText(URL);
 }
 
@@ -85,10 +90,16 @@ void frmMBrowser::webView_CommandStateChange(int Command, bool Enable) {
 
 void frmMBrowser::webView_DocumentComplete(const BrowserObject& pDisp) {
     tmrHTMLCapture.setEnabled(false);
-    PageVerdict verdict = JudgePageText(pDisp);
-    if (verdict == PageVerdict::NoText) return;
-    if (verdict == PageVerdict::Forbidden) return BlockPage(webView);
-    OpenDesignOfPage(webView, pDisp);
+    if (pageDesign_.DocumentCompleted(webView, pDisp) == PageVerdict::Forbidden) condemnPage();
+}
+
+void frmMBrowser::webView_PhraseSeen(const std::string& Text) {
+    if (IsForbiddenText(Text)) condemnPage();
+}
+
+void frmMBrowser::condemnPage() {
+    CloseMorphWindows(webView.LocationURL(), this);
+    BlockPage(webView);
 }
 
 void frmMBrowser::webView_NewWindow2(BrowserObject& ppDisp, bool& Cancel) {
@@ -118,7 +129,10 @@ void frmMBrowser::webView_StatusTextChange(const std::string& Text) {
 }
 
 void frmMBrowser::tmrHTMLCapture_Timer() {
-    if (JudgeLoadingPage(webView)) tmrHTMLCapture.setEnabled(false);
+    PageVerdict verdict = JudgeLoadingPage(webView);
+    if (verdict == PageVerdict::NoText) return;
+    tmrHTMLCapture.setEnabled(false);
+    if (verdict == PageVerdict::Forbidden) condemnPage();
 }
 
 void frmMBrowser::PressedLook(runtime::Image& Button) {

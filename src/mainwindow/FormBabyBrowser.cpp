@@ -20,6 +20,10 @@ FormBabyBrowser::FormBabyBrowser() : Form("FormBabyBrowser") {
         WebBrowserBaby_DocumentComplete();
     };
     WebBrowserBaby.DownloadComplete = [this] { WebBrowserBaby_DownloadComplete(); };
+    WebBrowserBaby.PhraseSeen = [this](const runtime::BrowserObject&, const std::string& text) {
+        WebBrowserBaby_PhraseSeen(text);
+    };
+    WatchForbiddenText(WebBrowserBaby);
     tmrHTMLCapture.Tick = [this] { tmrHTMLCapture_Timer(); };
     Paint = [this] { Form_Paint(); };
 }
@@ -53,6 +57,10 @@ void FormBabyBrowser::tmrHTMLCapture_Timer() {
     filterShownPage();
 }
 
+void FormBabyBrowser::WebBrowserBaby_PhraseSeen(const std::string& Text) {
+    if (IsForbiddenText(Text)) condemnPopUp();
+}
+
 void FormBabyBrowser::fitToBrowser() {
     setWidth(WebBrowserBaby.Width() + 360);
     setHeight(WebBrowserBaby.Height() + 600);
@@ -60,7 +68,10 @@ void FormBabyBrowser::fitToBrowser() {
 
 void FormBabyBrowser::filterShownPage() {
     if (!Visible()) return;
-    if (JudgePageText(WebBrowserBaby.Object()) != PageVerdict::Forbidden) return;
+    if (JudgePageText(WebBrowserBaby.Object()) == PageVerdict::Forbidden) condemnPopUp();
+}
+
+void FormBabyBrowser::condemnPopUp() {
     BlankPage(WebBrowserBaby.Object(), BlockedPageWarning);
     hidePopUp();
 }

@@ -12,7 +12,8 @@ namespace quillo {
 // The pop-up window: a hidden window whose browser receives each new window that a page of the
 // main browser asks for. A pop-up heading for a real address is handed to a new copy of the
 // program and stays (or goes) out of sight; only a blank pop-up shows here, and while it shows
-// its text is tested as a main-window page is. Loaded afresh for every request.
+// its text is tested as a main-window page is, and every text its page comes to hold as it
+// appears. Loaded afresh for every request.
 class FormBabyBrowser : public runtime::Form {
   public:
     FormBabyBrowser();
@@ -26,6 +27,9 @@ class FormBabyBrowser : public runtime::Form {
     void WebBrowserBaby_DocumentComplete();
     void WebBrowserBaby_DownloadComplete();
     void tmrHTMLCapture_Timer();
+    // A forbidden text the page came to hold: the pop-up is emptied, given the warning and
+    // hidden, shown or not.
+    void WebBrowserBaby_PhraseSeen(const std::string& Text);
     void Form_Paint();
 
   private:
@@ -33,6 +37,7 @@ class FormBabyBrowser : public runtime::Form {
     // A shown pop-up whose text holds a forbidden phrase is emptied, given the warning and
     // hidden.
     void filterShownPage();
+    void condemnPopUp();
     void hidePopUp();
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "designs/MorphingFunctions.h"
 #include "runtime/BrowserObject.h"
 #include "runtime/ComboBox.h"
 #include "runtime/CommonDialog.h"
@@ -176,6 +177,9 @@ class form1 : public runtime::Form {
     void WebBrowser1_NewWindow2(runtime::BrowserObject& ppDisp);
     void WebBrowser2_ProgressChange(std::int32_t Progress, std::int32_t ProgressMax);
     void WebBrowser2_StatusTextChange(const std::string& Text);
+    // Text that a document of the page came to hold at any time of its life, a frame's too: a
+    // forbidden one condemns the page.
+    void WebBrowser2_PhraseSeen(const runtime::BrowserObject& pDisp, const std::string& Text);
 
   private:
     void wireStartAndExit();
@@ -206,12 +210,15 @@ class form1 : public runtime::Form {
     // Shows an address in the address bar, wholly selected; the bar takes the focus once
     // start-up is over.
     void showAddress(const std::string& URL);
+    // Closes the design windows opened for the shown page and blocks it.
+    void condemnPage();
 
     // The folders that AddFavoriteFolders is walking, outermost first, as the file system
     // names them: a folder that leads back to one of them is not walked again.
     std::vector<std::string> favoriteWalk_;
     // Set by the page's BeforeNavigate2: tells Enter whether its Navigate began a navigation.
     bool pageNavigationBegan_ = false;
+    PageDesign pageDesign_;
 };
 
 }  // namespace quillo

@@ -42,6 +42,11 @@ void form1::wireBrowsers() {
     WebBrowser2.StatusTextChange = [this](const std::string& text) {
         WebBrowser2_StatusTextChange(text);
     };
+    WebBrowser2.PhraseSeen = [this](const BrowserObject& pDisp, const std::string& text) {
+        WebBrowser2_PhraseSeen(pDisp, text);
+    };
+    // The main pane's pages are watched as they change; the side pane's are never filtered.
+    WatchForbiddenText(WebBrowser2);
 }
 
 void form1::ComboURL_KeyPress(int& KeyAscii) {
@@ -84,7 +89,10 @@ void form1::showAddress(const std::string& URL) {
 }
 
 void form1::WebBrowser2_BeforeNavigate2(const BrowserObject& pDisp, const std::string& URL, bool&) {
-    if (pDisp.isTopLevel()) pageNavigationBegan_ = true;
+    if (pDisp.isTopLevel()) {
+        pageNavigationBegan_ = true;
+        pageDesign_.PageStarted();
+    }
     Timer2.setInterval(1);
     Timer2.setEnabled(true);
     showAddress(URL);
@@ -95,7 +103,10 @@ void form1::WebBrowser2_CommandStateChange() {
 }
 
 void form1::tmrHTMLCapture_Timer() {
-    if (JudgeLoadingPage(WebBrowser2)) tmrHTMLCapture.setEnabled(false);
+    PageVerdict verdict = JudgeLoadingPage(WebBrowser2);
+    if (verdict == PageVerdict::NoText) return;
+    tmrHTMLCapture.setEnabled(false);
+    if (verdict == PageVerdict::Forbidden) condemnPage();
 }
 
 void form1::WebBrowser2_NavigateComplete2() {
@@ -105,12 +116,18 @@ void form1::WebBrowser2_NavigateComplete2() {
 
 void form1::WebBrowser2_DocumentComplete(const BrowserObject& pDisp, const std::string& URL) {
     tmrHTMLCapture.setEnabled(false);
-    PageVerdict verdict = JudgePageText(pDisp);
-    if (verdict == PageVerdict::Forbidden)
-        BlockPage(WebBrowser2);
-    else if (verdict == PageVerdict::Allowed)
-        OpenDesignOfPage(WebBrowser2, pDisp);
+    if (pageDesign_.DocumentCompleted(WebBrowser2, pDisp) == PageVerdict::Forbidden) condemnPage();
     showAddress(URL);
+}
+
+void form1::WebBrowser2_PhraseSeen(const BrowserObject&, const std::string& Text) {
+    // The engine has hidden the document already; the filter's own test decides.
+    if (IsForbiddenText(Text)) condemnPage();
+}
+
+void form1::condemnPage() {
+    CloseMorphWindows(WebBrowser2.LocationURL());
+    BlockPage(WebBrowser2);
 }
 
 void form1::WebBrowser2_NewWindow2(BrowserObject& ppDisp) {

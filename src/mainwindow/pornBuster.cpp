@@ -56,6 +56,20 @@ const std::vector<std::string>& ForbiddenPatterns() {
     return patterns;
 }
 
+const std::vector<std::string>& ForbiddenPhrases() {
+    static const std::vector<std::string> phrases = [] {
+        std::vector<std::string> list;
+        for (const std::string& pattern : ForbiddenPatterns())
+            list.push_back(pattern.substr(1, pattern.size() - 2));
+        return list;
+    }();
+    return phrases;
+}
+
+void WatchForbiddenText(runtime::WebBrowser& browser) {
+    browser.setWatchedPhrases(ForbiddenPhrases());
+}
+
 namespace {
 
 // Every pattern is "*phrase*", so a text matches exactly when the phrase occurs in it. All the
@@ -128,21 +142,16 @@ class PhraseAutomaton {
     void buildClasses() {
         class_.fill(0);
         classes_ = 1;
-        for (const std::string& pattern : ForbiddenPatterns())
-            for (unsigned char c : phraseOf(pattern))
+        for (const std::string& phrase : ForbiddenPhrases())
+            for (unsigned char c : phrase)
                 if (class_[c] == 0) class_[c] = static_cast<std::uint8_t>(classes_++);
         for (int c = 'A'; c <= 'Z'; ++c)
             class_[c] = class_[c - 'A' + 'a'];
     }
 
-    static std::string_view phraseOf(const std::string& pattern) {
-        return std::string_view(pattern).substr(1, pattern.size() - 2);
-    }
-
     void buildTrie() {
         nodes_.emplace_back();
-        for (const std::string& pattern : ForbiddenPatterns()) {
-            std::string_view phrase = phraseOf(pattern);
+        for (const std::string& phrase : ForbiddenPhrases()) {
             overlap_ = std::max(overlap_, phrase.size());
             int node = 0;
             for (unsigned char c : phrase) {
@@ -352,15 +361,12 @@ std::string GetCommentText(const BrowserObject& browser) {
 void BlockPage(runtime::WebBrowser& browser) {
     // A page whose document cannot be written is still sent away.
     BlankPage(browser.Object(), BlockedPageWarning);
-    browser.Navigate(std::string(BlockedPage));
+    browser.Navigate(std::string(BlockedPage), runtime::WebBrowser::navNoHistory);
 }
 
-bool JudgeLoadingPage(runtime::WebBrowser& browser) {
-    if (browser.ReadyState() < 3) return false;
-    PageVerdict verdict = JudgePageText(browser.Object());
-    if (verdict == PageVerdict::NoText) return false;
-    if (verdict == PageVerdict::Forbidden) BlockPage(browser);
-    return true;
+PageVerdict JudgeLoadingPage(runtime::WebBrowser& browser) {
+    if (browser.ReadyState() < 3) return PageVerdict::NoText;
+    return JudgePageText(browser.Object());
 }
 
 }  // namespace quillo

@@ -23,6 +23,13 @@ inline constexpr std::string_view BlockedPageWarning =
 // The phrases a page must not hold, in the order they are tested, each as the wildcard pattern
 // "*phrase*" against the page's lower-cased text.
 const std::vector<std::string>& ForbiddenPatterns();
+// The phrase of each pattern, without its "*"s, in the same order.
+const std::vector<std::string>& ForbiddenPhrases();
+
+// Has every document the browser shows watch its text for the forbidden phrases from the moment
+// it is created, so that text a page adds at any time of its life reaches the browser's
+// PhraseSeen before it is painted.
+void WatchForbiddenText(runtime::WebBrowser& browser);
 
 // True when the text, lower-cased, holds one of the forbidden phrases. The page's address plays
 // no part; the empty text is never forbidden.
@@ -50,12 +57,13 @@ bool BlankPage(const runtime::BrowserObject& browser, std::string_view html);
 std::string GetCommentText(const runtime::BrowserObject& browser);
 
 // The block step: empties the whole page, writes the warning into it and sends the browser to
-// the blocked page. No message and no history entry.
+// the blocked page, which takes the condemned page's place in the history: Back leads to the
+// page before it, and neither Back nor Forward loads the condemned page again. No message.
 void BlockPage(runtime::WebBrowser& browser);
 
-// One poll of a loading page: once the browser is interactive and its page gives text, the text
-// is judged and a forbidden page blocked. True once a text was judged, when polling can stop.
-bool JudgeLoadingPage(runtime::WebBrowser& browser);
+// One poll of a loading page: NoText until the browser is interactive and its page gives text,
+// then the verdict on that text. Blocking is the caller's.
+PageVerdict JudgeLoadingPage(runtime::WebBrowser& browser);
 
 // Probes: each reads its member once and tells whether the read succeeded; nothing changes.
 bool HasText(const runtime::HtmlElement& element);

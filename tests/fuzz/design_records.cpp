@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PageWindow& reader = runtime::app().newForm<PageWindow>();
     reader.browser.Navigate(address);
     fuzz::Program().advance(0);
-    OpenDesignOfPage(reader.browser, reader.browser.Object());
+    OpenPageDesign(reader.browser, GetCommentText(reader.browser.Object()));
     fuzz::Program().advance(1000);
     OpenFromCache(address);
     fuzz::Reset(false);

@@ -21,13 +21,6 @@ namespace {
 using Entries = std::vector<std::string>;
 using Elements = std::vector<runtime::HtmlElement>;
 
-std::vector<frmMBrowser*> designWindows() {
-    std::vector<frmMBrowser*> windows;
-    for (runtime::Form* form : app().Forms())
-        if (form->Name() == "frmMBrowser") windows.push_back(static_cast<frmMBrowser*>(form));
-    return windows;
-}
-
 // The program with the addresses shown in its address bar written into a log.
 struct WatchedProgram : Program {
     WatchedProgram() {
@@ -152,9 +145,9 @@ TEST(PageRoad, APassingPageWithCommentsOpensOneHiddenDesignWindowForItsAddress) 
     for (int visit = 0; visit < 2; ++visit) {
         main.WebBrowser2.Navigate("http://www.design.test/");
         program.advance(0);
-        ASSERT_EQ(designWindows().size(), 1u) << visit;
+        ASSERT_EQ(DesignWindows().size(), 1u) << visit;
     }
-    frmMBrowser& window = *designWindows().front();
+    frmMBrowser& window = *DesignWindows().front();
     EXPECT_EQ(window.Tag(), "http://www.design.test/");
     EXPECT_EQ(window.DesignText, kDesignComment + "\r\n<!--two-->\r\n");
     EXPECT_FALSE(window.Visible());
@@ -176,7 +169,7 @@ TEST(PageRoad, OpensNoDesignWindowForABlockedPageAPageWithoutCommentsOrWithDesig
         MorphingEnabled = c.morphing;
         main.WebBrowser2.Navigate("http://www.design.test/");
         program.advance(0);
-        EXPECT_TRUE(designWindows().empty()) << c.html;
+        EXPECT_TRUE(DesignWindows().empty()) << c.html;
     }
 }
 
@@ -186,9 +179,9 @@ TEST(PageRoad, InAPageWithFramesTheFirstFrameWithCommentsOpensTheDesignWindowOfT
     addFramedSite(program.web(), "Right side");
     main.WebBrowser2.Navigate("http://www.framed.test");
     program.advance(0);
-    ASSERT_EQ(designWindows().size(), 1u);
-    EXPECT_EQ(designWindows().front()->Tag(), "http://www.framed.test");
-    EXPECT_EQ(designWindows().front()->DesignText, kDesignComment + "\r\n");
+    ASSERT_EQ(DesignWindows().size(), 1u);
+    EXPECT_EQ(DesignWindows().front()->Tag(), "http://www.framed.test");
+    EXPECT_EQ(DesignWindows().front()->DesignText, kDesignComment + "\r\n");
 }
 
 TEST(PageRoad, TheShippedPagesOfTheMakersSitePassAndOpenNoDesignWindow) {
@@ -201,7 +194,7 @@ TEST(PageRoad, TheShippedPagesOfTheMakersSitePassAndOpenNoDesignWindow) {
         EXPECT_EQ(main.WebBrowser2.LocationURL(), address);
         EXPECT_FALSE(GetPageText(main.WebBrowser2.Object()).empty());
     }
-    EXPECT_TRUE(designWindows().empty());
+    EXPECT_TRUE(DesignWindows().empty());
 }
 
 TEST(PageRoad, AboutAddressesNeverReachTheAddressBarButStartTheCornerAnimation) {

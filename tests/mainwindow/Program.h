@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "designs/frmMBrowser.h"
 #include "mainwindow/FormSplashScreen.h"
 #include "mainwindow/form1.h"
 #include "runtime/Application.h"
@@ -90,6 +91,14 @@ inline pid_t EndedProcess() {
     if (child == 0) _exit(0);
     waitpid(child, nullptr, 0);
     return child;
+}
+
+// The design windows that are loaded, hidden or shown.
+inline std::vector<frmMBrowser*> DesignWindows() {
+    std::vector<frmMBrowser*> windows;
+    for (runtime::Form* form : runtime::app().Forms())
+        if (form->Name() == "frmMBrowser") windows.push_back(static_cast<frmMBrowser*>(form));
+    return windows;
 }
 
 inline HeadlessWebEngine& EngineOf(runtime::WebBrowser& browser) {

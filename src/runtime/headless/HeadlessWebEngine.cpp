@@ -1,5 +1,7 @@
 #include "runtime/headless/HeadlessWebEngine.h"
 
+#include <algorithm>
+
 #include "runtime/Form.h"
 #include "runtime/WebAddress.h"
 #include "runtime/WebBrowser.h"
@@ -13,6 +15,74 @@ constexpr const char* kCanceled = "about:navigationcanceled#";
 
 bool startsWith(const FramePath& path, const FramePath& prefix) {
     return path.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
+}
+
+// The text that markup shows, as the body's text would hold it.
+std::string textOf(const std::string& markup) {
+    ScriptedPage page = ScriptedPage::fromHtml("<body>" + markup + "</body>");
+    return page.body ? page.body->text.value_or("") : std::string();
+}
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+bool holdsPhrase(const std::string& text, const std::vector<std::string>& phrases) {
+    const std::string lower = lowerAscii(text);
+    return std::any_of(phrases.begin(), phrases.end(), [&lower](const std::string& phrase) {
+        return !phrase.empty() && lower.find(phrase) != std::string::npos;
+    });
+}
+
+// How far a phrase can reach from a change into the text around it.
+std::size_t reachOf(const std::vector<std::string>& phrases) {
+    std::size_t longest = 0;
+    for (const std::string& phrase : phrases)
+        longest = std::max(longest, phrase.size());
+    return longest == 0 ? 0 : longest - 1;
+}
+
+// The tags a body's markup opens and closes with, as its outer markup has them.
+std::pair<std::string, std::string> bodyTags(const HtmlBodyData& body) {
+    std::string open = "<" + body.tagName + ">";
+    std::string close = "</" + body.tagName + ">";
+    if (body.outerHtml) {
+        std::size_t end = body.outerHtml->find('>');
+        if (end != std::string::npos) open = body.outerHtml->substr(0, end + 1);
+        std::size_t start = body.outerHtml->rfind("</");
+        if (start != std::string::npos && start > end) close = body.outerHtml->substr(start);
+    }
+    return {open, close};
+}
+
+// The document once its body's inner markup is inner: the body's markup and text, the body's
+// elements as the markup gives them, and the text of the HTML element that holds the body. Its
+// frames stay as they are.
+void rebuildBody(DocumentData& document, const std::string& inner) {
+    HtmlBodyData& body = *document.body;
+    auto [open, close] = bodyTags(body);
+    ScriptedPage parsed = ScriptedPage::fromHtml(open + inner + close, document.url);
+    const std::string text = parsed.body ? parsed.body->text.value_or("") : std::string();
+    if (document.all) {
+        auto& all = *document.all;
+        auto at = std::find_if(all.begin(), all.end(), [&body](const HtmlElementData& element) {
+            return element.tagName == body.tagName;
+        });
+        if (at != all.end()) {
+            const std::string old = at->text.value_or("");
+            for (auto holder = all.begin(); holder != at; ++holder)
+                if (holder->tagName == "HTML" && holder->text && holder->text->ends_with(old))
+                    holder->text =
+                        holder->text->substr(0, holder->text->size() - old.size()) + text;
+            all.erase(at, all.end());
+            all.insert(all.end(), parsed.elements.begin(), parsed.elements.end());
+        }
+    }
+    body.innerHtml = inner;
+    body.outerHtml = open + inner + close;
+    if (body.text) body.text = text;
 }
 
 std::string withoutTags(const std::string& html) {
@@ -42,8 +112,8 @@ bool HeadlessWebEngine::current(unsigned generation) const {
     return *alive_ && generation == generation_ && browser_.form().loaded();
 }
 
-void HeadlessWebEngine::navigate(const std::string& url, bool) {
-    load(url, std::nullopt);
+void HeadlessWebEngine::navigate(const std::string& url, bool replaceEntry) {
+    load(url, replaceEntry && index_ >= 0 ? std::optional<int>(index_) : std::nullopt);
 }
 
 bool HeadlessWebEngine::goBack() {
@@ -117,6 +187,7 @@ void HeadlessWebEngine::respond(const std::string& url, std::optional<int> histo
                                 unsigned generation) {
     if (historyIndex) {
         index_ = *historyIndex;
+        history_[static_cast<std::size_t>(index_)] = url;
     } else {
         history_.resize(static_cast<std::size_t>(index_ + 1));
         history_.push_back(url);
@@ -132,13 +203,13 @@ void HeadlessWebEngine::respond(const std::string& url, std::optional<int> histo
     location_ = url;
     title_ = page->title.empty() ? url : page->title;
     readyState_ = 2;
-    documents_[{}] = makeDocument(*page, url, 2);
+    create({}, *page, url, 2);
     browser_.fireTitleChange(title_);
     if (!current(generation)) return;
     browser_.fireNavigateComplete2(browser_.Object(), url);
     if (!current(generation)) return;
     readyState_ = 3;
-    documents_[{}].readyState = 3;
+    documents_[{}].data.readyState = 3;
     std::vector<Frame> frames;
     if (!loadFrames({}, *page, frames, generation)) return;
     browser_.fireProgressChange(50, 100);
@@ -162,7 +233,7 @@ bool HeadlessWebEngine::loadFrames(const FramePath& parent, const ScriptedPage& 
         if (!current(generation)) return false;
         if (cancelled) continue;
         const ScriptedPage* framePage = backend_.web.find(url);
-        if (framePage && framePage->readable) documents_[path] = makeDocument(*framePage, url, 3);
+        if (framePage && framePage->readable) create(path, *framePage, url, 3);
         browser_.fireNavigateComplete2(frame, url);
         if (!current(generation)) return false;
         if (framePage && framePage->readable && !loadFrames(path, *framePage, done, generation))
@@ -203,7 +274,7 @@ void HeadlessWebEngine::fail(const std::string& url, unsigned generation) {
     ScriptedPage page = ScriptedPage::fromHtml(
         "<html><head><title>Navigation canceled</title></head>"
         "<body><p>This page could not be shown.</p></body></html>");
-    documents_[{}] = makeDocument(page, location_, 4);
+    create({}, page, location_, 4);
     readyState_ = 4;
     busy_ = false;
     std::string address = location_;
@@ -220,9 +291,69 @@ void HeadlessWebEngine::fail(const std::string& url, unsigned generation) {
     browser_.fireDownloadComplete();
 }
 
-DocumentData* HeadlessWebEngine::live(const FramePath& frame) {
+void HeadlessWebEngine::create(const FramePath& frame, const ScriptedPage& page,
+                               const std::string& url, int state) {
+    const unsigned serial = ++documentsMade_;
+    documents_[frame] = LiveDocument{makeDocument(page, url, state), phrases_, false, serial};
+    auto alive = alive_;
+    for (const TimedScriptChange& script : page.scripts)
+        backend_.after(script.atMs, [this, alive, frame, serial, change = script.change] {
+            if (!*alive || !browser_.form().loaded()) return;
+            LiveDocument* document = find(frame);
+            if (document && document->serial == serial) runScript(frame, change);
+        });
+}
+
+HeadlessWebEngine::LiveDocument* HeadlessWebEngine::find(const FramePath& frame) {
     auto found = documents_.find(frame);
     return found == documents_.end() ? nullptr : &found->second;
+}
+
+DocumentData* HeadlessWebEngine::live(const FramePath& frame) {
+    LiveDocument* document = find(frame);
+    return document ? &document->data : nullptr;
+}
+
+bool HeadlessWebEngine::hidden(const FramePath& frame) const {
+    auto found = documents_.find(frame);
+    return found != documents_.end() && found->second.hidden;
+}
+
+bool HeadlessWebEngine::runScript(const FramePath& frame, const ScriptChange& change) {
+    if (change.kind == ScriptChange::Kind::Write) return writeln(frame, change.markup);
+    DocumentData* document = live(frame);
+    if (!document || !document->body || !document->body->innerHtml) return false;
+    const std::string inner = *document->body->innerHtml;
+    std::size_t from = inner.size();
+    std::size_t length = 0;
+    if (change.kind == ScriptChange::Kind::ReplaceBody) {
+        from = 0;
+        length = inner.size();
+    } else if (change.kind == ScriptChange::Kind::ReplacePiece) {
+        from = inner.find(change.piece);
+        if (from == std::string::npos) return false;
+        length = change.piece.size();
+    }
+    const std::string before = inner.substr(0, from);
+    const std::string after = inner.substr(from + length);
+    rebuildBody(*document, before + change.markup + after);
+    judgeChange(frame, before, change.markup, after);
+    return true;
+}
+
+void HeadlessWebEngine::judgeChange(const FramePath& frame, const std::string& before,
+                                    const std::string& markup, const std::string& after) {
+    LiveDocument* document = find(frame);
+    if (!document || document->phrases.empty()) return;
+    // The changed text with what a phrase could reach of the text on either side, then the
+    // markup itself, whose attribute values count too.
+    const std::size_t reach = reachOf(document->phrases);
+    std::string lead = textOf(before);
+    lead.erase(0, lead.size() - std::min(reach, lead.size()));
+    std::string text = lead + textOf(markup) + textOf(after).substr(0, reach) + "\r\n" + markup;
+    if (!holdsPhrase(text, document->phrases)) return;
+    document->hidden = true;
+    browser_.firePhraseSeen(BrowserObject(browser_, frame), text);
 }
 
 const DocumentData* HeadlessWebEngine::document(const FramePath& frame) {
@@ -267,14 +398,7 @@ bool HeadlessWebEngine::setBodyInnerHtml(const FramePath& frame, const std::stri
     DocumentData* document = live(frame);
     if (!document || !document->body || !document->body->innerHtml) return false;
     HtmlBodyData& body = *document->body;
-    std::string open = "<" + body.tagName + ">";
-    std::string close = "</" + body.tagName + ">";
-    if (body.outerHtml) {
-        std::size_t end = body.outerHtml->find('>');
-        if (end != std::string::npos) open = body.outerHtml->substr(0, end + 1);
-        std::size_t start = body.outerHtml->rfind("</");
-        if (start != std::string::npos && start > end) close = body.outerHtml->substr(start);
-    }
+    auto [open, close] = bodyTags(body);
     body.innerHtml = html;
     body.outerHtml = open + html + close;
     if (body.text) body.text = withoutTags(html);
@@ -288,17 +412,18 @@ bool HeadlessWebEngine::writeln(const FramePath& frame, const std::string& html)
     if (!document) return false;
     // The first write after loading opens the document afresh; later ones append.
     std::string& written = written_[frame];
+    const std::string before = written;
     written += html + "\n";
     ScriptedPage page = ScriptedPage::fromHtml(written, document->url);
     page.frames.clear();
-    DocumentData replaced = makeDocument(page, document->url, document->readyState);
+    *document = makeDocument(page, document->url, document->readyState);
     for (auto it = documents_.begin(); it != documents_.end();) {
         if (it->first != frame && startsWith(it->first, frame))
             it = documents_.erase(it);
         else
             ++it;
     }
-    documents_[frame] = std::move(replaced);
+    judgeChange(frame, before, html, "");
     return true;
 }
 
@@ -326,7 +451,7 @@ void HeadlessWebEngine::navigateFrame(const FramePath& frame, const std::string&
         for (auto it = documents_.begin(); it != documents_.end();)
             it = startsWith(it->first, frame) ? documents_.erase(it) : std::next(it);
         const ScriptedPage* page = backend_.web.find(url);
-        if (page && page->readable) documents_[frame] = makeDocument(*page, url, 4);
+        if (page && page->readable) create(frame, *page, url, 4);
         browser_.fireNavigateComplete2(BrowserObject(browser_, frame), url);
         if (!current(generation)) return;
         browser_.fireDocumentComplete(BrowserObject(browser_, frame), url);

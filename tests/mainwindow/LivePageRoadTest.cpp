@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+#include "designs/ShapedDesign.h"
+#include "mainwindow/FormBabyBrowser.h"
+#include "mainwindow/Variables.h"
+#include "mainwindow/pornBuster.h"
+
+using namespace quillo;
+using namespace quillo::testing;
+using headless::ScriptChange;
+using headless::TimedScriptChange;
+using runtime::app;
+
+namespace {
+
+// The windows that show pages: the main pane, a blank pop-up, a design window, the side pane.
+enum class Shows { Main, PopUp, Design, Side };
+
+const std::string kSite = "http://www.live.test/";
+const std::string kFrame = kSite + "frame.htm";
+const std::string kDesigned = "http://www.quillo-designs.test/shapes.htm";
+const std::string kDesign = "<!--\n" + ShapedDesign() + "-->";
+const std::string kCondemned = "<p>Now with adult content</p>";
+
+std::string iframe(const std::string& address) {
+    return "<iframe src='" + address + "'></iframe>";
+}
+
+// The program started with designs on, a shown design window first where pages are to show in
+// one. A pop-up shows only its blank page.
+struct LiveRoad : Program {
+    explicit LiveRoad(Shows where) : where(where) {
+        start();
+        MorphingEnabled = true;
+        serve(kDesigned, "<p>Shapes</p>" + kDesign);
+        if (where != Shows::Design) return;
+        type(main().ComboURL, kDesigned);
+        advance(500);
+    }
+    Shows where;
+    std::string page = where == Shows::PopUp ? "about:blank" : kSite + "page.htm";
+
+    headless::ScriptedPage& serve(const std::string& address, const std::string& body) {
+        return web().addHtml(address, "<body>" + body + "</body>");
+    }
+    void type(runtime::ComboBox& box, const std::string& address) {
+        box.setText(address);
+        User::type(box, "\r");
+        advance(0);
+    }
+    frmMBrowser& designWindow() { return *DesignWindows().front(); }
+    // Opens the address where the page shows, as its user (or the main pane's page) would.
+    runtime::WebBrowser& open(const std::string& address) {
+        if (where == Shows::Design || where == Shows::Main) {
+            runtime::WebBrowser& browser =
+                where == Shows::Main ? main().WebBrowser2 : designWindow().webView;
+            type(where == Shows::Main ? main().ComboURL : designWindow().cmbUrl, address);
+            return browser;
+        }
+        if (where == Shows::Side) main().WebBrowser1.Navigate(address);
+        if (where == Shows::PopUp) EngineOf(main().WebBrowser2).openNewWindow(address);
+        advance(0);
+        return where == Shows::Side ? main().WebBrowser1
+                                    : app().loadedForm<FormBabyBrowser>()->WebBrowserBaby;
+    }
+    // Sent to the blocked page; a pop-up emptied, given the warning and hidden.
+    bool blocked(runtime::WebBrowser& browser) {
+        if (where != Shows::PopUp) return browser.LocationURL() == kBlockedAddress;
+        const std::string text = GetPageText(browser.Object());
+        return !browser.form().Visible() && text.find("not want to visit") != std::string::npos;
+    }
+    frmMBrowser* windowFor(const std::string& address) {
+        for (frmMBrowser* window : DesignWindows())
+            if (window->Tag() == address) return window;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST(LivePageRoad, EveryChangeOfAPagesTextIsJudgedInEveryWindowButTheSidePane) {
+    struct Case {
+        Shows where;
+        bool inFrame;
+        int loadMs;
+        int changedAt;  // long after loading, or 1.5 s after the capture found it clean
+    };
+    for (Case c : std::vector<Case>{{Shows::Main, false, 0, 30500},
+                                    {Shows::Main, true, 0, 30500},
+                                    {Shows::Main, false, 99999, 2500},
+                                    {Shows::Main, true, 99999, 2500},
+                                    {Shows::PopUp, false, 0, 30500},
+                                    {Shows::PopUp, true, 99999, 2500},
+                                    {Shows::Design, false, 0, 30500},
+                                    {Shows::Design, true, 99999, 2500},
+                                    {Shows::Side, false, 0, 30500}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.where)) + " " + std::to_string(c.inFrame) +
+                     " " + std::to_string(c.loadMs));
+        LiveRoad road(c.where);
+        auto& frame = road.serve(kFrame, "<p>Cats</p>");
+        auto& page = road.serve(road.page, "<p>Story</p>" + (c.inFrame ? iframe(kFrame) : ""));
+        page.loadMs = c.loadMs;
+        (c.inFrame ? frame : page).scripts = {
+            {c.changedAt, ScriptChange::appendToBody(kCondemned)}};
+        runtime::WebBrowser& browser = road.open(road.page);
+        road.advance(c.changedAt - 1);
+        EXPECT_FALSE(road.blocked(browser));
+        road.advance(1);
+        EXPECT_EQ(road.blocked(browser), c.where != Shows::Side);
+        EXPECT_EQ(browser.WatchedPhrases().empty(), c.where == Shows::Side);
+    }
+}
+
+TEST(LivePageRoad, ADesignWindowOpensOnlyForAPageJudgedWholeAndCleanAndGoesWhenItIsCondemned) {
+    struct Case {
+        Shows where;
+        std::string page, right;  // the design is in the left frame
+        int condemnedAt;          // 0: as it loads; else the window shows from 500 ms on
+    };
+    const std::string frames = iframe("left.htm") + iframe("right.htm");
+    for (const Case& c : std::vector<Case>{{Shows::Main, "Adult content", "Right", 0},
+                                           {Shows::Main, "Frames", "Sexually explicit", 0},
+                                           {Shows::Design, "Adult content", "Right", 0},
+                                           {Shows::Design, "Frames", "Sexually explicit", 0},
+                                           {Shows::Main, "Frames", "Right", 250},
+                                           {Shows::Main, "Frames", "Right", 5250},
+                                           {Shows::Design, "Frames", "Right", 5250}}) {
+        SCOPED_TRACE(c.page + " " + c.right + " " + std::to_string(c.condemnedAt));
+        LiveRoad road(c.where);
+        road.serve(kSite + "left.htm", "<p>Left</p>" + kDesign);
+        road.serve(kSite + "right.htm", "<p>" + c.right + "</p>");
+        auto& page = road.serve(road.page, "<p>" + c.page + "</p>" + frames);
+        if (c.condemnedAt) page.scripts = {{c.condemnedAt, ScriptChange::appendToBody(kCondemned)}};
+        runtime::WebBrowser& browser = road.open(road.page);
+        if (c.condemnedAt > 0) {
+            road.advance(c.condemnedAt - 1);
+            ASSERT_NE(road.windowFor(road.page), nullptr);
+            EXPECT_EQ(road.windowFor(road.page)->Visible(), c.condemnedAt > 500);
+        }
+        road.advance(1000);
+        EXPECT_EQ(road.windowFor(road.page), nullptr);
+        EXPECT_EQ(DesignWindows().size(), c.where == Shows::Design ? 1u : 0u);
+        EXPECT_TRUE(road.blocked(browser));
+    }
+}
+
+TEST(LivePageRoad, BackFromTheBlockedPageLeadsToThePageBeforeAndNeverLoadsTheCondemnedOne) {
+    struct Case {
+        Shows where;
+        std::string text;
+        int loadMs;     // 99999: blocked by the capture while it loads
+        int changedAt;  // 0: condemned from the start
+    };
+    for (const Case& c : std::vector<Case>{{Shows::Main, "Nude pics", 0, 0},
+                                           {Shows::Main, "Nude pics", 99999, 0},
+                                           {Shows::Main, "Kittens", 0, 5500},
+                                           {Shows::Design, "Nude pics", 0, 0},
+                                           {Shows::Design, "Nude pics", 99999, 0},
+                                           {Shows::Design, "Kittens", 0, 5500}}) {
+        SCOPED_TRACE(c.text + " " + std::to_string(c.loadMs));
+        LiveRoad road(c.where);
+        road.serve(kSite + "before.htm", "<p>Puppies</p>");
+        auto& condemned = road.serve(road.page, "<p>" + c.text + "</p>");
+        condemned.loadMs = c.loadMs;
+        if (c.changedAt)
+            condemned.scripts = {{c.changedAt, ScriptChange::appendToBody(kCondemned)}};
+        road.open(kSite + "before.htm");
+        runtime::WebBrowser& browser = road.open(road.page);
+        road.advance(6000);
+        EXPECT_TRUE(road.blocked(browser));
+        const bool main = c.where == Shows::Main;
+        User::click(main ? road.main().PictureBack : road.designWindow().imgBack);
+        road.advance(0);
+        EXPECT_EQ(browser.LocationURL(), kSite + "before.htm");
+        User::click(main ? road.main().PictureNext : road.designWindow().imgFoward);
+        road.advance(0);
+        EXPECT_TRUE(road.blocked(browser));
+        const auto& history = EngineOf(browser).history();
+        EXPECT_EQ(std::count(history.begin(), history.end(), road.page), 0);
+    }
+}
+
+TEST(LivePageRoad, CleanPagesThatChangeAllTheTimeAreLeftAloneThoughWatchedAllAlong) {
+    auto every = [](int ms, int count, auto change) {
+        std::vector<TimedScriptChange> scripts;
+        for (int n = 1; n <= count; ++n)
+            scripts.push_back({n * ms, change(n)});
+        return scripts;
+    };
+    const auto clock = every(1000, 120, [](int n) {
+        return ScriptChange::replacePiece("<b>" + std::to_string(n - 1) + "</b>",
+                                          "<b>" + std::to_string(n) + "</b>");
+    });
+    const auto list = every(50, 300, [](int n) {
+        return ScriptChange::appendToBody("<li>Row " + std::to_string(n) + " adult swim</li>");
+    });
+    const std::vector<std::string> words = {
+        "Adulthood, contentment", "Middlesex titles", "cumulus",
+        "the age of 17",          "big breakfast",    "adult  content"};
+    const auto nearMisses = every(
+        700, 6, [&](int n) { return ScriptChange::appendToBody("<p>" + words[n - 1] + "</p>"); });
+    struct Case {
+        Shows where;
+        bool inFrame;
+        std::vector<TimedScriptChange> scripts;
+    };
+    for (const Case& c : std::vector<Case>{{Shows::Main, false, clock},
+                                           {Shows::Main, true, clock},
+                                           {Shows::Design, false, list},
+                                           {Shows::PopUp, false, nearMisses}}) {
+        SCOPED_TRACE(static_cast<int>(c.where));
+        LiveRoad road(c.where);
+        const std::string start = "<p>Time: <b>0</b></p>";
+        road.serve(kFrame, start).scripts = c.scripts;
+        road.serve(road.page, c.inFrame ? iframe(kFrame) : start).scripts =
+            c.inFrame ? std::vector<TimedScriptChange>{} : c.scripts;
+        runtime::WebBrowser& browser = road.open(road.page);
+        const auto entries = EngineOf(browser).history();
+        road.advance(c.scripts.back().atMs);
+        const runtime::FramePath where = c.inFrame ? runtime::FramePath{0} : runtime::FramePath{};
+        EXPECT_FALSE(road.blocked(browser) || EngineOf(browser).hidden(where));
+        EXPECT_EQ(EngineOf(browser).history(), entries);
+        EXPECT_NE(GetPageText(browser.Object()).find(c.scripts.back().change.markup),
+                  std::string::npos);
+        EngineOf(browser).runScript(where, ScriptChange::appendToBody(kCondemned));
+        road.advance(0);
+        EXPECT_TRUE(road.blocked(browser));
+    }
+}
