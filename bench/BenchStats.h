@@ -1,6 +1,7 @@
 #pragma once
-// The median and the range of a benchmark's figures.
+// The median and the range of a benchmark's figures, and the machine's load beside them.
 #include <algorithm>
+#include <fstream>
 #include <vector>
 
 namespace bench {
@@ -18,6 +19,14 @@ inline Spread spreadOf(std::vector<double> values) {
     std::size_t n = values.size();
     return {n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, values.front(),
             values.back()};
+}
+
+// The one-minute load average; -1 when it cannot be read.
+inline double LoadAverage() {
+    std::ifstream load("/proc/loadavg");
+    double minute = -1;
+    load >> minute;
+    return minute;
 }
 
 }  // namespace bench

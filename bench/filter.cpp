@@ -3,13 +3,14 @@
 // generated pages of that much text read from the headless document model, flat and with every
 // paragraph nested 20 deep. For pages: "read" is GetPageText alone, "test" IsForbiddenText alone
 // on the text it gave, "filter" both as the page road runs them, "plain" GetPageText and the
-// plain loop.
+// plain loop. Each figure is the median of three runs, with their spread.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "BenchStats.h"
 #include "BenchText.h"
 #include "mainwindow/pornBuster.h"
 #include "runtime/Application.h"
@@ -29,19 +30,30 @@ bool plainSearch(const std::string& text) {
     return false;
 }
 
-// Runs test often enough to cover about 200 MB of tested text, at least twice; seconds per run.
+constexpr int kSamples = 3;
+
+// MB/s of tested text in kSamples runs, each of which tests often enough to cover about 70 MB of
+// tested text, at least once.
 template <class F>
-double secondsPerRun(std::size_t testedBytes, F&& test) {
-    int repeats = static_cast<int>(std::max<std::size_t>(2, 200'000'000 / testedBytes));
+bench::Spread megabytesPerSecond(std::size_t testedBytes, F&& test) {
+    const int repeats = static_cast<int>(std::max<std::size_t>(1, 70'000'000 / testedBytes));
+    std::vector<double> rates;
     volatile bool sink = false;
-    auto start = Clock::now();
-    for (int i = 0; i < repeats; ++i)
-        sink = sink ^ test();
-    return std::chrono::duration<double>(Clock::now() - start).count() / repeats;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        const auto start = Clock::now();
+        for (int i = 0; i < repeats; ++i)
+            sink = sink ^ test();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        rates.push_back(static_cast<double>(testedBytes) * repeats / seconds / 1e6);
+    }
+    return bench::spreadOf(rates);
 }
 
-double megabytesPerSecond(std::size_t bytes, double seconds) {
-    return static_cast<double>(bytes) / seconds / 1e6;
+// "median (min-max)"
+std::string figure(const bench::Spread& spread) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f (%.0f-%.0f)", spread.median, spread.low, spread.high);
+    return text;
 }
 
 // A page of about textBytes of paragraph text; with depth, each paragraph sits inside that many
@@ -71,19 +83,20 @@ class Viewer : public quillo::runtime::Form {
 };
 
 void benchText() {
-    std::printf("Bare text\n%-8s %14s %14s\n", "text", "filter MB/s", "plain MB/s");
+    std::printf("MB/s, median (min-max) of %d runs; load average %.1f\n", kSamples,
+                bench::LoadAverage());
+    std::printf("Bare text\n%-8s %18s %18s\n", "text", "filter MB/s", "plain MB/s");
     for (std::size_t size : {10'000u, 1'000'000u, 10'000'000u}) {
         std::string text = bench::makeText(size, 42, "\r\n");
-        double filter = secondsPerRun(size, [&] { return quillo::IsForbiddenText(text); });
-        double plain = secondsPerRun(size, [&] { return plainSearch(text); });
-        std::printf("%-8zu %14.0f %14.0f\n", size, megabytesPerSecond(size, filter),
-                    megabytesPerSecond(size, plain));
+        const auto filter = megabytesPerSecond(size, [&] { return quillo::IsForbiddenText(text); });
+        const auto plain = megabytesPerSecond(size, [&] { return plainSearch(text); });
+        std::printf("%-8zu %18s %18s\n", size, figure(filter).c_str(), figure(plain).c_str());
     }
 }
 
 void benchPages() {
     std::printf("\nPages on the headless document model (GetPageText, then the test)\n");
-    std::printf("%-8s %-7s %10s %10s %10s %12s %11s %13s\n", "text", "nesting", "tested MB",
+    std::printf("%-8s %-7s %9s %18s %18s %18s %18s %12s\n", "text", "nesting", "tested MB",
                 "read MB/s", "test MB/s", "filter MB/s", "plain MB/s", "filter ms/MB");
     for (int depth : {0, 20}) {
         for (std::size_t size : {10'000u, 1'000'000u, 10'000'000u}) {
@@ -95,17 +108,18 @@ void benchPages() {
             auto page = viewer.Browser.Object();
             const std::string text = quillo::GetPageText(page);
             std::size_t tested = text.size();
-            double read = secondsPerRun(tested, [&] { return quillo::GetPageText(page).empty(); });
-            double test = secondsPerRun(tested, [&] { return quillo::IsForbiddenText(text); });
-            double filter = secondsPerRun(
+            const auto read =
+                megabytesPerSecond(tested, [&] { return quillo::GetPageText(page).empty(); });
+            const auto test =
+                megabytesPerSecond(tested, [&] { return quillo::IsForbiddenText(text); });
+            const auto filter = megabytesPerSecond(
                 tested, [&] { return quillo::IsForbiddenText(quillo::GetPageText(page)); });
-            double plain =
-                secondsPerRun(tested, [&] { return plainSearch(quillo::GetPageText(page)); });
-            std::printf("%-8zu %-7s %10.1f %10.0f %10.0f %12.0f %11.0f %13.2f\n", size,
+            const auto plain =
+                megabytesPerSecond(tested, [&] { return plainSearch(quillo::GetPageText(page)); });
+            std::printf("%-8zu %-7s %9.1f %18s %18s %18s %18s %12.2f\n", size,
                         depth ? "20 deep" : "flat", static_cast<double>(tested) / 1e6,
-                        megabytesPerSecond(tested, read), megabytesPerSecond(tested, test),
-                        megabytesPerSecond(tested, filter), megabytesPerSecond(tested, plain),
-                        filter * 1e3 / (static_cast<double>(tested) / 1e6));
+                        figure(read).c_str(), figure(test).c_str(), figure(filter).c_str(),
+                        figure(plain).c_str(), 1e3 / filter.median);
         }
     }
 }

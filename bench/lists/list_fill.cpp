@@ -1,9 +1,14 @@
-// Fills each kind of list control on the Qt backend with 10^4 and then 10^5 entries, one by one
-// as a program does (the file and folder lists read a folder of that many files or
-// sub-folders), in a shown window that then lays the list out and paints it; then empties it
-// again entry by entry from the top. Prints the time per entry of each. A fill or an emptying
-// that takes more than a minute stops there and tells how far it came. A first argument runs only
-// the kinds whose name holds it ("tree", "" for all), a second one only that many entries.
+// Fills each kind of list control with 10^4 and then 10^5 entries, one by one as a program does
+// (the file and folder lists read a folder of that many files or sub-folders), in a shown window
+// that then lays the list out and paints it; then empties it again entry by entry from the top.
+// Each fill and emptying runs three times, on a fresh window each time, and the time per entry is
+// printed as the median with the spread of the three. A fill or an emptying that takes more than
+// a minute stops there and tells how far it came.
+//
+//   list_fill [--headless] [part of the kinds' names, "" for all] [entries]
+//
+// On the Qt backend (offscreen) by default; with --headless on the headless backend, whose peer
+// only counts the rows it would write: the list controls' own work.
 #include <stdlib.h>
 
 #include <chrono>
@@ -12,10 +17,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "../BenchStats.h"
 #include "runtime/Application.h"
 #include "runtime/ComboBox.h"
 #include "runtime/DirListBox.h"
@@ -23,6 +30,7 @@
 #include "runtime/ListBox.h"
 #include "runtime/ListView.h"
 #include "runtime/TreeView.h"
+#include "runtime/headless/Harness.h"
 #include "runtime/qt/QtSession.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +39,7 @@ using namespace quillo::runtime;
 namespace {
 
 constexpr double kCapSeconds = 60;
+constexpr int kSamples = 3;
 
 class Lists : public Form {
   public:
@@ -102,6 +111,9 @@ std::vector<Kind> Kinds(const fs::path& root) {
         {"tree view, top level", [](Lists& f) -> Control& { return f.TV; }, nothing,
          [](Lists& f, int i) { f.TV.Nodes.Add("", tvwLast, Key(i), Entry(i)); },
          [](Lists& f, int i) { f.TV.Nodes.Remove(Key(i)); }},
+        {"tree view, each node first", [](Lists& f) -> Control& { return f.TV; }, nothing,
+         [](Lists& f, int i) { f.TV.Nodes.Add("", tvwFirst, Key(i), Entry(i)); },
+         [](Lists& f, int) { f.TV.Nodes.Remove(f.TV.Nodes.roots().front()); }},
         {"tree view, children of a node", [](Lists& f) -> Control& { return f.TV; },
          [](Lists& f, int) { f.TV.Nodes.Add("", tvwLast, "MN", "Favorites")->setExpanded(true); },
          [](Lists& f, int i) { f.TV.Nodes.Add("MN", tvwChild, Key(i), Entry(i)); },
@@ -117,72 +129,122 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Runs step n times, or until the cap; the steps done and the seconds they took, with the
-// window's layout and paint after them.
-std::pair<int, double> timed(quillo::qt::QtSession& session, int n,
-                             const std::function<void(int)>& step) {
+// The time per entry of each run of a fill or an emptying; empty when one stopped at the cap.
+struct Figures {
+    std::vector<double> fill, empty;
+    bool capped = false;
+};
+
+// Runs step n times, or until the cap, and then lets the window lay the list out and paint it;
+// microseconds per entry, or nothing when it stopped at the cap.
+std::optional<double> timed(const std::function<void()>& settle, int n,
+                            const std::function<void(int)>& step) {
     const auto start = std::chrono::steady_clock::now();
-    int done = 0;
-    for (; done < n; ++done) {
-        if (done % 64 == 0 && secondsSince(start) > kCapSeconds) break;
+    for (int done = 0; done < n; ++done) {
+        if (done % 64 == 0 && secondsSince(start) > kCapSeconds) {
+            std::printf("  (stopped after %d of %d entries in %.0f s)\n", done, n, kCapSeconds);
+            return std::nullopt;
+        }
         step(done);
     }
-    session.runFor(0);
-    session.paintWindows();
-    return {done, secondsSince(start)};
+    settle();
+    return secondsSince(start) * 1e6 / n;
 }
 
-void report(const char* what, int n, std::pair<int, double> result) {
-    const auto [done, seconds] = result;
-    std::printf("  %-8s %8.2f us per entry, %8.3f s", what, seconds * 1e6 / std::max(done, 1),
-                seconds);
-    if (done < n) std::printf("  (stopped after %d of %d entries)", done, n);
-    std::printf("\n");
+Figures measure(Application& application, const std::function<void()>& settle, const Kind& kind,
+                int n) {
+    Figures figures;
+    for (int sample = 0; sample < kSamples && !figures.capped; ++sample) {
+        auto& form = application.newForm<Lists>();
+        form.Move(0, 0, 9000, 7000);
+        kind.control(form).Move(150, 150, 6000, 6000);
+        form.Show();
+        settle();
+        if (!kind.add) {
+            const auto start = std::chrono::steady_clock::now();
+            kind.prepare(form, n);
+            settle();
+            figures.fill.push_back(secondsSince(start) * 1e6 / n);
+        } else {
+            kind.prepare(form, n);
+            const auto fill = timed(settle, n, [&](int i) { kind.add(form, i); });
+            const auto empty =
+                fill ? timed(settle, n, [&](int i) { kind.remove(form, i); }) : std::nullopt;
+            figures.capped = !fill || !empty;
+            if (fill) figures.fill.push_back(*fill);
+            if (empty) figures.empty.push_back(*empty);
+        }
+        form.Unload();
+        settle();
+    }
+    return figures;
+}
+
+std::string spread(const std::vector<double>& values) {
+    if (values.empty()) return "-";
+    const bench::Spread s = bench::spreadOf(values);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f (%.2f - %.2f)", s.median, s.low, s.high);
+    return text;
+}
+
+void run(Application& application, const std::function<void()>& settle, const fs::path& root,
+         const std::string& only, const std::vector<int>& sizes) {
+    for (int n : sizes) {
+        // Made before any timing: the file and folder lists time their reading only.
+        if (std::string("file list box").find(only) != std::string::npos)
+            FolderOf(root, "files", n);
+        if (std::string("folder list box").find(only) != std::string::npos)
+            FolderOf(root, "folders", n);
+        std::printf(
+            "%d entries; microseconds per entry, median (min - max) of %d runs; load "
+            "average %.1f\n",
+            n, kSamples, bench::LoadAverage());
+        std::printf("  %-32s %-26s %s\n", "list", "fill", "empty");
+        for (const Kind& kind : Kinds(root)) {
+            if (std::string(kind.what).find(only) == std::string::npos) continue;
+            const Figures figures = measure(application, settle, kind, n);
+            std::printf("  %-32s %-26s %s\n", kind.what, spread(figures.fill).c_str(),
+                        spread(figures.empty).c_str());
+            std::fflush(stdout);
+        }
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    quillo::qt::QtSession session(argc, argv);
+    const bool headless = argc > 1 && std::string(argv[1]) == "--headless";
+    const int first = headless ? 2 : 1;
+    const std::string only = argc > first ? argv[first] : "";
+    std::vector<int> sizes{10000, 100000};
+    if (argc > first + 1) sizes = {std::atoi(argv[first + 1])};
     std::string pattern = (fs::temp_directory_path() / "quillo-list-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 1;
     const fs::path root(pattern);
-    AppInfo info;
-    info.Path = (root / "program").string();
-    info.WindowsDir = (root / "windows").string();
-    fs::create_directories(info.Path);
-    fs::create_directories(info.WindowsDir);
-    {
-        Application application(session.backend(), info);
-        std::vector<int> sizes{10000, 100000};
-        if (argc > 2) sizes = {std::atoi(argv[2])};
-        for (int n : sizes) {
-            // Made before any timing: the file and folder lists time their reading only.
-            FolderOf(root, "files", n);
-            FolderOf(root, "folders", n);
-            for (const Kind& kind : Kinds(root)) {
-                if (argc > 1 && std::string(kind.what).find(argv[1]) == std::string::npos) continue;
-                std::printf("%s, %d entries\n", kind.what, n);
-                std::fflush(stdout);
-                auto& form = application.newForm<Lists>();
-                form.Move(0, 0, 9000, 7000);
-                kind.control(form).Move(150, 150, 6000, 6000);
-                form.Show();
+    std::printf("%s backend\n", headless ? "headless" : "Qt");
+    if (headless) {
+        quillo::headless::Harness harness;
+        // The backend keeps every change its peers were told, for tests: not here.
+        const auto settle = [&] {
+            harness.advance(0);
+            harness.backend().peerEvents.clear();
+        };
+        run(harness.application(), settle, root, only, sizes);
+    } else {
+        quillo::qt::QtSession session(argc, argv);
+        AppInfo info;
+        info.Path = (root / "program").string();
+        info.WindowsDir = (root / "windows").string();
+        fs::create_directories(info.Path);
+        fs::create_directories(info.WindowsDir);
+        {
+            Application application(session.backend(), info);
+            const auto settle = [&] {
                 session.runFor(0);
-                const auto start = std::chrono::steady_clock::now();
-                kind.prepare(form, n);
-                if (!kind.add) {
-                    session.runFor(0);
-                    session.paintWindows();
-                    report("fill", n, {n, secondsSince(start)});
-                } else {
-                    report("fill", n, timed(session, n, [&](int i) { kind.add(form, i); }));
-                    report("empty", n, timed(session, n, [&](int i) { kind.remove(form, i); }));
-                }
-                std::fflush(stdout);
-                form.Unload();
-                session.runFor(0);
-            }
+                session.paintWindows();
+            };
+            run(application, settle, root, only, sizes);
         }
         session.runFor(200);
     }

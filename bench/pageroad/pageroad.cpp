@@ -4,8 +4,8 @@
 // flat, inside 20 or 60 nested blocks, every paragraph inside 60 nested blocks, or spread over a
 // frameset of 10 frames. Each page is loaded by a fresh copy of the whole program (typed into
 // its address bar) and of a bare QWebEngineView the size of the program's browser, alternating,
-// several times; then once more by the program with its memory watched (reading a process's
-// memory stalls it, so the timed runs go unwatched).
+// several times; then as many times more by the program with its memory watched (reading a
+// process's memory stalls it, so the timed runs go unwatched).
 //
 //   pageroad [runs] [part of the page names to run]
 #include <QCoreApplication>
@@ -112,11 +112,12 @@ int main(int argc, char** argv) {
         "program's engine load, its "
         "DocumentComplete, the blocked page asked for (min-max), that less the bare load and "
         "less the bare laid-out time, the blocked page's load begun and complete; memory "
-        "of all the program's processes at its peak and before the page, from one more run\n",
-        runs);
-    std::printf("%-18s %6s %6s | %7s %7s %7s %13s %6s %6s %7s %6s | %6s %6s | %s\n", "page", "load",
-                "laid", "loaded", "complete", "blocked", "(min-max)", "-load", "-laid", "leaving",
-                "shown", "peakMB", "baseMB", "by, load average");
+        "of all the program's processes at its peak (min-max) and before the page, medians of "
+        "%d runs more, watched\n",
+        runs, runs);
+    std::printf("%-18s %6s %6s | %7s %7s %7s %13s %6s %6s %7s %6s | %6s %11s %6s | %s\n", "page",
+                "load", "laid", "loaded", "complete", "blocked", "(min-max)", "-load", "-laid",
+                "leaving", "shown", "peakMB", "(min-max)", "baseMB", "by, load average");
     for (const Page& page : pages) {
         if (!only.isEmpty() && !page.name.contains(only)) continue;
         QString url = server.url(page.path);
@@ -148,22 +149,23 @@ int main(int argc, char** argv) {
             if (q.has("by-other")) by += "o";
         }
         if (blocked.empty()) continue;
-        // The memory from one more run, watched.
-        bench::ChildRun watched{folder + "/quillo_page", {start, url}};
-        watched.memoryFrom = "typed";
-        bench::ChildResult m = watched.run();
-        peak.push_back(static_cast<double>(m.peakKb) / 1024);
-        base.push_back(static_cast<double>(m.baseKb) / 1024);
+        // The memory from as many runs more, watched.
+        for (int i = 0; i < runs; ++i) {
+            bench::ChildRun watched{folder + "/quillo_page", {start, url}};
+            watched.memoryFrom = "typed";
+            bench::ChildResult m = watched.run();
+            peak.push_back(static_cast<double>(m.peakKb) / 1024);
+            base.push_back(static_cast<double>(m.baseKb) / 1024);
+        }
         double b = bench::spreadOf(bare).median, l = bench::spreadOf(laidOut).median;
-        bench::Spread k = bench::spreadOf(blocked);
+        bench::Spread k = bench::spreadOf(blocked), p = bench::spreadOf(peak);
         std::printf(
             "%-18s %6.0f %6.0f | %7.0f %7.0f %7.0f %6.0f-%-6.0f %6.0f %6.0f %7.0f %6.0f | "
-            "%6.0f %6.0f | %s, %.1f-%.1f\n",
+            "%6.0f %5.0f-%-5.0f %6.0f | %s, %.1f-%.1f\n",
             qPrintable(page.name), b, l, bench::spreadOf(loaded).median,
             bench::spreadOf(complete).median, k.median, k.low, k.high, k.median - b, k.median - l,
-            bench::spreadOf(leaving).median, bench::spreadOf(shown).median,
-            bench::spreadOf(peak).median, bench::spreadOf(base).median, by.c_str(), load,
-            bench::LoadAverage());
+            bench::spreadOf(leaving).median, bench::spreadOf(shown).median, p.median, p.low, p.high,
+            bench::spreadOf(base).median, by.c_str(), load, bench::LoadAverage());
         std::fflush(stdout);
     }
     return 0;

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("load average %.1f before, %.1f after\n", loadBefore, bench::LoadAverage());
+    std::printf("load average %.1f before, %.1f after; %d runs\n", loadBefore, bench::LoadAverage(),
+                kRuns);
     std::printf("%-24s %9s %9s %9s\n", "program, ms", "median", "min", "max");
     for (const Series& s : series) {
         std::printf("%s\n", s.name);

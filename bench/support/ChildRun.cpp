@@ -66,13 +66,6 @@ long TreeMemoryKb(long pid) {
     return total;
 }
 
-double LoadAverage() {
-    std::ifstream load("/proc/loadavg");
-    double minute = -1;
-    load >> minute;
-    return minute;
-}
-
 double ChildResult::ms(const std::string& from, const std::string& to) const {
     auto end = stamps.find(to);
     if (end == stamps.end()) return -1;

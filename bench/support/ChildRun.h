@@ -44,7 +44,4 @@ struct ChildRun {
 // The proportional set size of a process and its descendants, in kB.
 long TreeMemoryKb(long pid);
 
-// The load average of the last minute, as the machine reports it.
-double LoadAverage();
-
 }  // namespace bench

@@ -1,13 +1,11 @@
 #include "runtime/Node.h"
 
-#include <algorithm>
-
 #include "runtime/TreeView.h"
 
 namespace quillo::runtime {
 
-Node::Node(TreeView& tree, long id, std::string key, std::string text)
-    : tree_(&tree), id_(id), key_(std::move(key)), text_(std::move(text)) {}
+Node::Node(TreeView& tree, long id, std::string key, std::string text, std::uint64_t* steps)
+    : tree_(&tree), id_(id), key_(std::move(key)), text_(std::move(text)), children_(steps) {}
 
 void Node::setText(std::string value) {
     text_ = std::move(value);
@@ -20,32 +18,26 @@ void Node::setText(std::string value) {
     tree_->nodesChanged();
 }
 
-const std::vector<Node*>& Node::siblings() const {
+const NodeSiblings& Node::siblings() const {
     return parent_ ? parent_->children_ : tree_->Nodes.roots();
 }
 
 int Node::place() const {
-    const auto& row = siblings();
-    if (placeGuess_ >= row.size() || row[placeGuess_] != this)
-        placeGuess_ =
-            static_cast<std::size_t>(std::find(row.begin(), row.end(), this) - row.begin());
-    return static_cast<int>(placeGuess_);
+    return static_cast<int>(siblings().placeOf(*this));
 }
 
 Node* Node::Next() const {
-    const auto& row = siblings();
-    std::size_t at = static_cast<std::size_t>(place()) + 1;
-    return at < row.size() ? row[at] : nullptr;
+    return siblings().next(*this);
 }
 
 Node* Node::Previous() const {
-    int at = place();
-    return at > 0 ? siblings()[static_cast<std::size_t>(at - 1)] : nullptr;
+    return siblings().previous(*this);
 }
 
 Node* Node::FirstSibling() const {
     return siblings().front();
 }
+
 Node* Node::LastSibling() const {
     return siblings().back();
 }

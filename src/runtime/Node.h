@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <vector>
+
+#include "runtime/IndexedSequence.h"
 
 namespace quillo::runtime {
 
 class TreeView;
+class Node;
+
+// A node's place among its siblings, and in the order the nodes were added to the tree.
+struct SiblingOrder {};
+struct AdditionOrder {};
+using NodeSiblings = IndexedSequence<Node, SiblingOrder>;
 
 // Where NodeCollection::Add puts a node relative to another one.
 constexpr int tvwFirst = 0;     // first among the relative's siblings
@@ -16,10 +24,12 @@ constexpr int tvwChild = 4;     // last child of the relative
 
 // A node of a tree view: a key (unique within the tree when not empty), a text, a parent and
 // children in display order. Changes reach the tree's peer. Setting Expanded in code raises no
-// Expand or Collapse event; only the user's expanding does.
-class Node {
+// Expand or Collapse event; only the user's expanding does. Its neighbours, its place among its
+// siblings and its Index are found in time logarithmic in the number of siblings or nodes.
+class Node : public SequenceLinks<Node, SiblingOrder>, public SequenceLinks<Node, AdditionOrder> {
   public:
-    Node(TreeView& tree, long id, std::string key, std::string text);
+    // steps: the counter of the tree's own work (see IndexedSequence).
+    Node(TreeView& tree, long id, std::string key, std::string text, std::uint64_t* steps);
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
@@ -35,9 +45,9 @@ class Node {
 
     Node* Parent() const { return parent_; }
     int Children() const { return static_cast<int>(children_.size()); }
-    const std::vector<Node*>& children() const { return children_; }
+    const NodeSiblings& children() const { return children_; }
     // The first child; nullptr when there is none. Next, Previous and the others likewise.
-    Node* Child() const { return children_.empty() ? nullptr : children_.front(); }
+    Node* Child() const { return children_.front(); }
     Node* Next() const;
     Node* Previous() const;
     Node* FirstSibling() const;
@@ -60,8 +70,8 @@ class Node {
 
   private:
     friend class NodeCollection;
-    const std::vector<Node*>& siblings() const;
-    // The node's place among its siblings; found at once where it was last seen.
+    const NodeSiblings& siblings() const;
+    // The node's place among its siblings, from 0.
     int place() const;
 
     TreeView* tree_;
@@ -70,10 +80,9 @@ class Node {
     std::string text_;
     std::string tag_;
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    NodeSiblings children_;
     bool expanded_ = false;
     bool sorted_ = false;
-    mutable std::size_t placeGuess_ = 0;
 };
 
 }  // namespace quillo::runtime

@@ -1,7 +1,6 @@
 #include "runtime/NodeCollection.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "runtime/PathResolver.h"
 #include "runtime/TreeView.h"
@@ -16,27 +15,25 @@ bool textBefore(const Node* a, const Node* b) {
 
 }  // namespace
 
-void NodeCollection::sortByText(std::vector<Node*>& nodes) {
-    std::stable_sort(nodes.begin(), nodes.end(), textBefore);
+void NodeCollection::sortByText(NodeSiblings& nodes) {
+    std::vector<Node*> sorted = nodes.items();
+    std::stable_sort(sorted.begin(), sorted.end(), textBefore);
+    nodes.assign(sorted);
 }
 
-std::size_t NodeCollection::insertSibling(std::vector<Node*>& siblings, Node* node,
-                                          std::size_t place, bool sorted) {
+std::size_t NodeCollection::insertSibling(NodeSiblings& siblings, Node* node, std::size_t place,
+                                          bool sorted) {
     place = std::min(place, siblings.size());
     if (sorted) {
         // As a stable sort of the siblings with the node at place would put it.
-        auto [first, last] = std::equal_range(siblings.begin(), siblings.end(), node, textBefore);
-        place = std::clamp(place, static_cast<std::size_t>(first - siblings.begin()),
-                           static_cast<std::size_t>(last - siblings.begin()));
+        const std::size_t first =
+            siblings.countWhile([node](const Node* sibling) { return textBefore(sibling, node); });
+        const std::size_t last =
+            siblings.countWhile([node](const Node* sibling) { return !textBefore(node, sibling); });
+        place = std::clamp(place, first, last);
     }
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(place), node);
+    siblings.insert(place, *node);
     return place;
-}
-
-std::deque<std::unique_ptr<Node>>::const_iterator NodeCollection::placeOf(long id) const {
-    return std::lower_bound(
-        nodes_.begin(), nodes_.end(), id,
-        [](const std::unique_ptr<Node>& node, long wanted) { return node->id() < wanted; });
 }
 
 bool NodeCollection::owns(const Node* node) const {
@@ -47,14 +44,13 @@ std::pair<Node*, std::size_t> NodeCollection::placeFor(Node* relative, int relat
     if (!relative) return {nullptr, relationship == tvwFirst ? 0 : roots_.size()};
     if (relationship == tvwChild) return {relative, relative->children_.size()};
     Node* parent = relative->parent_;
-    auto at = static_cast<std::size_t>(relative->place());
     switch (relationship) {
         case tvwFirst:
             return {parent, 0};
         case tvwNext:
-            return {parent, at + 1};
+            return {parent, static_cast<std::size_t>(relative->place()) + 1};
         case tvwPrevious:
-            return {parent, at};
+            return {parent, static_cast<std::size_t>(relative->place())};
         default:
             return {parent, siblingsOf(parent).size()};
     }
@@ -64,14 +60,16 @@ Node* NodeCollection::Add(Node* relative, int relationship, std::string key, std
     if (!key.empty() && Item(key)) return nullptr;
     if (relative && !owns(relative)) return nullptr;
     auto [parent, place] = placeFor(relative, relationship);
-    nodes_.push_back(std::make_unique<Node>(*tree_, nextId_++, std::move(key), std::move(text)));
-    Node* node = nodes_.back().get();
+    auto owned =
+        std::make_unique<Node>(*tree_, nextId_++, std::move(key), std::move(text), &steps_);
+    Node* node = owned.get();
+    owned_.emplace(node->id(), std::move(owned));
+    order_.insert(order_.size(), *node);
     if (!node->Key().empty()) keys_.emplace(node->Key(), node);
     node->parent_ = parent;
-    node->placeGuess_ =
+    place =
         insertSibling(siblingsOf(parent), node, place, parent ? parent->sorted_ : tree_->Sorted());
-    tree_->nodeChanged(
-        {EntryChange::Kind::Inserted, static_cast<int>(node->placeGuess_), node->id()});
+    tree_->nodeChanged({EntryChange::Kind::Inserted, static_cast<int>(place), node->id()});
     return node;
 }
 
@@ -92,18 +90,16 @@ Node* NodeCollection::Item(const std::string& key) const {
 
 Node* NodeCollection::Item(int index) const {
     if (index < 1 || index > Count()) return nullptr;
-    return nodes_[static_cast<std::size_t>(index - 1)].get();
+    return order_.at(static_cast<std::size_t>(index - 1));
 }
 
 Node* NodeCollection::byId(long id) const {
-    auto found = placeOf(id);
-    return found != nodes_.end() && (*found)->id() == id ? found->get() : nullptr;
+    auto found = owned_.find(id);
+    return found == owned_.end() ? nullptr : found->second.get();
 }
 
 int NodeCollection::indexOf(const Node& node) const {
-    auto found = placeOf(node.id());
-    if (found == nodes_.end() || found->get() != &node) return 0;
-    return static_cast<int>(found - nodes_.begin()) + 1;
+    return owns(&node) ? static_cast<int>(order_.placeOf(node)) + 1 : 0;
 }
 
 void NodeCollection::collect(Node* node, std::vector<Node*>& subtree) const {
@@ -112,38 +108,31 @@ void NodeCollection::collect(Node* node, std::vector<Node*>& subtree) const {
         collect(child, subtree);
 }
 
-void NodeCollection::forget(const std::vector<Node*>& subtree) {
-    for (const Node* gone : subtree)
-        if (!gone->Key().empty()) keys_.erase(gone->Key());
-    if (subtree.size() == 1) {
-        nodes_.erase(placeOf(subtree.front()->id()));
-        return;
-    }
-    const std::unordered_set<const Node*> going(subtree.begin(), subtree.end());
-    std::erase_if(nodes_,
-                  [&](const std::unique_ptr<Node>& owned) { return going.count(owned.get()) > 0; });
-}
-
 bool NodeCollection::Remove(Node* node) {
     if (!owns(node)) return false;
     std::vector<Node*> subtree;
     collect(node, subtree);
     for (Node* gone : subtree)
         tree_->nodeRemoving(*gone);
-    auto& siblings = siblingsOf(node->parent_);
     const int place = node->place();
     const long id = node->id();
-    siblings.erase(siblings.begin() + place);
-    forget(subtree);
+    siblingsOf(node->parent_).erase(*node);
+    // The nodes below go with their parent: their own sibling lists need no changes.
+    for (Node* gone : subtree) {
+        order_.erase(*gone);
+        if (!gone->Key().empty()) keys_.erase(gone->Key());
+        owned_.erase(gone->id());
+    }
     tree_->nodeChanged({EntryChange::Kind::Removed, place, id});
     return true;
 }
 
 void NodeCollection::Clear() {
-    for (const auto& node : nodes_)
+    for (const Node* node : order_)
         tree_->nodeRemoving(*node);
     roots_.clear();
-    nodes_.clear();
+    order_.clear();
+    owned_.clear();
     keys_.clear();
     tree_->nodeChanged({EntryChange::Kind::Cleared});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,9 +14,9 @@ namespace quillo::runtime {
 class TreeView;
 
 // The nodes of a tree view, in the order they were added (Index from 1), and the top-level
-// nodes in display order. Removing a node removes everything below it. The nodes are in the
-// order of their ids as well, so a node is found by its id or key, and its Index told, without
-// going through the tree.
+// nodes in display order. Removing a node removes everything below it. A node is found by its id
+// or key at once; by its Index, its Index told, and a node added or removed anywhere among its
+// siblings, in time logarithmic in the number of nodes.
 class NodeCollection {
   public:
     explicit NodeCollection(TreeView& tree) : tree_(&tree) {}
@@ -30,7 +30,7 @@ class NodeCollection {
     // The relative named by its key; the empty key names none.
     Node* Add(const std::string& relativeKey, int relationship, std::string key, std::string text);
 
-    int Count() const { return static_cast<int>(nodes_.size()); }
+    int Count() const { return static_cast<int>(order_.size()); }
     // The node with this key, or at this position (from 1); nullptr when there is none.
     Node* Item(const std::string& key) const;
     Node* Item(int index) const;
@@ -42,29 +42,30 @@ class NodeCollection {
     bool Remove(int index) { return Remove(Item(index)); }
     void Clear();
 
-    const std::vector<Node*>& roots() const { return roots_; }
+    const NodeSiblings& roots() const { return roots_; }
     Node* byId(long id) const;
     int indexOf(const Node& node) const;
     // Puts a node among siblings at the given place, or in sorted siblings at its sorted place
     // (next to the given one among siblings of the same text); returns where it went.
-    static std::size_t insertSibling(std::vector<Node*>& siblings, Node* node, std::size_t place,
+    static std::size_t insertSibling(NodeSiblings& siblings, Node* node, std::size_t place,
                                      bool sorted);
-    static void sortByText(std::vector<Node*>& nodes);
-    std::vector<Node*>& siblingsOf(Node* parent) { return parent ? parent->children_ : roots_; }
+    static void sortByText(NodeSiblings& nodes);
+    NodeSiblings& siblingsOf(Node* parent) { return parent ? parent->children_ : roots_; }
+    // The nodes that the collection and its nodes have gone through so far to find or change a
+    // place: the tree's own work, apart from its peer's.
+    std::uint64_t steps() const { return steps_; }
 
   private:
-    // Where the node with this id is or would be in nodes_.
-    std::deque<std::unique_ptr<Node>>::const_iterator placeOf(long id) const;
     bool owns(const Node* node) const;
-    // Lets go of removed nodes.
-    void forget(const std::vector<Node*>& subtree);
     // The parent and the place among its children where a new node goes.
     std::pair<Node*, std::size_t> placeFor(Node* relative, int relationship);
     void collect(Node* node, std::vector<Node*>& subtree) const;
 
     TreeView* tree_;
-    std::deque<std::unique_ptr<Node>> nodes_;
-    std::vector<Node*> roots_;
+    std::uint64_t steps_ = 0;
+    std::unordered_map<long, std::unique_ptr<Node>> owned_;
+    IndexedSequence<Node, AdditionOrder> order_{&steps_};
+    NodeSiblings roots_{&steps_};
     std::unordered_map<std::string, Node*> keys_;
     long nextId_ = 1;
 };

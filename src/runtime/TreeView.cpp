@@ -51,7 +51,7 @@ void TreeView::setSorted(bool value) {
     nodesChanged();
 }
 
-void TreeView::addVisible(const std::vector<Node*>& nodes, std::vector<Node*>& shown) const {
+void TreeView::addVisible(const NodeSiblings& nodes, std::vector<Node*>& shown) const {
     for (Node* node : nodes) {
         shown.push_back(node);
         if (node->Expanded()) addVisible(node->children(), shown);

@@ -64,7 +64,7 @@ class TreeView : public Control {
     void nodeRemoving(const Node& node);
 
   private:
-    void addVisible(const std::vector<Node*>& nodes, std::vector<Node*>& shown) const;
+    void addVisible(const NodeSiblings& nodes, std::vector<Node*>& shown) const;
 
     Node* selected_ = nullptr;
     Node* dropHighlight_ = nullptr;

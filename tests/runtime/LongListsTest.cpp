@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +37,10 @@ std::vector<std::string> Shown(L& f, const std::string& control) {
 
 }  // namespace
 
+// Fills each kind of list with n entries and empties it again, counting the rows its peer writes
+// and, for the tree, the nodes that the tree itself goes through to find or change places: a list
+// that does more for each entry the longer it is (writing all its rows again, or moving or going
+// through its entries) passes neither count.
 TEST(LongLists, FillAndEmptyWritingEachEntrysRowOnce) {
     struct Case {
         const char *what, *control;
@@ -65,6 +71,11 @@ TEST(LongLists, FillAndEmptyWritingEachEntrysRowOnce) {
              f.TV.Nodes.Add("MN", tvwChild, EntryKey(i), EntryText(i));
          },
          removeLastNode},
+        {"tree, each node first", "TV",
+         [](L& f, int i) {
+             f.TV.Nodes.Add("", tvwFirst, EntryKey(n - 1 - i), EntryText(n - 1 - i));
+         },
+         [](L& f, int) { f.TV.Nodes.Remove(f.TV.Nodes.roots().front()); }},
         {"tree, each node after the one before", "TV",
          [](L& f, int i) {
              f.TV.Nodes.Add(i == 0 ? "" : EntryKey(i - 1), i == 0 ? tvwLast : tvwNext, EntryKey(i),
@@ -86,17 +97,25 @@ TEST(LongLists, FillAndEmptyWritingEachEntrysRowOnce) {
         Harness harness;
         auto& form = app().form<L>();
         long& rows = harness.backend().rowsWritten["LongLists." + std::string(c.control)];
-        // The rows the peer wrote in a pass; it stops once they pass twice the steps, as a list
-        // written again for every entry would take minutes here.
-        auto rowsBy = [&](const Step& step) {
+        // The tree's own steps for each entry: logarithmic in n, a few times log2 n.
+        const double stepsAllowed = 8 * std::log2(n) * n;
+        // The rows the peer wrote in a pass; it stops once they or the tree's steps pass what is
+        // allowed, as a list that does all again for every entry would take minutes here.
+        auto rowsBy = [&](const Step& step, std::uint64_t& steps) {
             const long before = rows;
-            for (int i = 0; i < n && rows - before <= 2L * n; ++i)
+            const std::uint64_t stepsBefore = form.TV.Nodes.steps();
+            for (int i = 0; i < n && rows - before <= 2L * n && steps <= stepsAllowed; ++i) {
                 step(form, i);
+                steps = form.TV.Nodes.steps() - stepsBefore;
+            }
             return rows - before;
         };
-        EXPECT_LE(rowsBy(c.add), n + 1);  // one more where the entries go under a node
+        std::uint64_t addSteps = 0, removeSteps = 0;
+        EXPECT_LE(rowsBy(c.add, addSteps), n + 1);  // one more where the entries go under a node
         EXPECT_EQ(Shown(form, c.control), entries);
-        EXPECT_LE(rowsBy(c.remove), n);
+        EXPECT_LE(rowsBy(c.remove, removeSteps), n);
         EXPECT_TRUE(Shown(form, c.control).empty());
+        EXPECT_LE(addSteps, stepsAllowed);
+        EXPECT_LE(removeSteps, stepsAllowed);
     }
 }
