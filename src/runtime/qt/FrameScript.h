@@ -23,6 +23,10 @@ inline constexpr const char* kPageDragType = "application/x-quillo-page-drag";
 // origin. Every drag out of a frame carries kPageDragType.
 QString FrameScriptSource(const QString& token);
 
+// The text of one of the scripts that run inside pages, built into the program; empty when it
+// has none of that name.
+QString PageScript(const QString& name);
+
 // The world the script runs in, apart from the pages' own scripts.
 int FrameScriptWorld();
 
