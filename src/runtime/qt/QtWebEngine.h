@@ -49,7 +49,7 @@ class QtWebEngine : public QObject, public runtime::WebEngine {
     void refresh() override;
     void stop() override;
     void setMuted(bool value) override;
-    void watchPhrases(const std::vector<std::string>& phrases) override { phrases_ = phrases; }
+    void watchPhrases(const std::vector<std::string>& phrases) override;
     bool busy() override { return busy_; }
     int readyState() override { return readyState_; }
     std::string locationURL() override;
@@ -102,6 +102,14 @@ class QtWebEngine : public QObject, public runtime::WebEngine {
     void takeParked(const QJsonValue& path, int parked, unsigned number);
     void takeIncoming();
     void take(const FrameReport& report);
+    // A watched document came to show a phrase (it has hidden itself).
+    void phraseSeen(const FrameReport& report);
+    // Loads the address, in place of the shown page's history entry when replaceEntry.
+    void load(const std::string& url, bool replaceEntry);
+    // The shown page can be replaced from its own document (a page of Qt's own is not).
+    bool replaceable() const;
+    // A request of the main frame for the address that a replacing load asked for.
+    bool replacingRequest(const QUrl& url);
     void loadStarted();
     void loadingChanged(const QWebEngineLoadingInfo& info);
     // The load of the last Navigate call ended before Qt asked for it: Qt refused it.
@@ -129,11 +137,18 @@ class QtWebEngine : public QObject, public runtime::WebEngine {
     runtime::WebBrowser& browser_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int pendingWrites_ = 0;
-    std::optional<std::string> deferredLoad_;
+    struct DeferredLoad {
+        std::string url;
+        bool replaceEntry = false;
+    };
+    std::optional<DeferredLoad> deferredLoad_;
+    // The address a replacing load asked the shown document to go to, until it does.
+    std::optional<QUrl> replacing_;
+    // Back or Forward was asked for, and Qt has not yet asked to go there.
+    bool historyMove_ = false;
     QPointer<QtWebPage> page_;
     QPointer<QWebEngineView> view_;
     bool busy_ = false;
-    std::vector<std::string> phrases_;
     int readyState_ = 0;
     bool skipTypedRequest_ = false;
     // The address the last Navigate call gave Qt to load.

@@ -126,9 +126,12 @@
     lastSnapshot = Date.now();
     report('snapshot', snapshotOf(document, window));
   }
-  // Changes of the page are reported at most once a second.
+  // Changes of the page are reported at most once a second. A document that the page watcher
+  // watches (PageWatch.js) judges its changes itself as they come: it is taken when it loads,
+  // when it completes and when it is read, not again at each change, which would cost the whole
+  // page each second.
   function changed() {
-    if (pending) return;
+    if (pending || window.quilloWatched) return;
     pending = setTimeout(snapshot, Math.max(250, 1000 - (Date.now() - lastSnapshot)));
   }
   function observe() {
@@ -189,6 +192,10 @@
 
   // Lets the top frame's writes tell this document from one that replaced it.
   window.quilloDoc = doc;
+  // The page watcher of this world reports through here (the frame's path, or [] for the page
+  // itself where the frame's is not known).
+  window.quilloReport = report;
+  window.quilloPathOf = pathOf;
   report('created', {});
   document.addEventListener('DOMContentLoaded', parsed);
   if (document.readyState === 'complete') loaded();
