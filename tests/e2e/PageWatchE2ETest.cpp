@@ -432,3 +432,13 @@ TEST_F(PageWatch, APageThatTakesTheShownPagesPlaceIsNeverLeftForItByBackOrForwar
         EXPECT_EQ(site_.requests(path), requests + 1);
     }
 }
+
+TEST_F(PageWatch, TheModelOfAHiddenDocumentHoldsItsTextAsItWouldShow) {
+    // The document hides itself as it loads; the filter's own reading of it still finds the
+    // phrase, which shows only once its white space collapses.
+    site_.add("/spaced.htm", "<html><body><p>adult   \n   content</p></body></html>");
+    ASSERT_TRUE(load("/spaced.htm"));
+    EXPECT_TRUE(seenIn("page"));
+    EXPECT_TRUE(quillo::IsForbiddenText(quillo::GetPageText(viewer_.Browser.Object())));
+    EXPECT_EQ(evaluate("getComputedStyle(document.documentElement).display").toString(), "none");
+}

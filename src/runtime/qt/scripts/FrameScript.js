@@ -86,6 +86,14 @@
   // blanks; the texts taken, as index, text, index, text ...; the comments' data; the body's
   // markup, its inner markup given by its place in the outer one when it is there.
   function snapshotOf(d, w) {
+    // A document that the page watcher hides is read as it would show: its root is shown for
+    // the moment of the reading, in which no frame is drawn.
+    var hidden = w.quilloHiddenRoot;
+    if (!hidden || hidden !== d.documentElement) return modelOf(d, w);
+    hidden.style.removeProperty('display');
+    try { return modelOf(d, w); } finally { hidden.style.setProperty('display', 'none', 'important'); }
+  }
+  function modelOf(d, w) {
     var tags = [], texts = [], comments = [], kinds = new Map(), b = d.body, bodyAt = -1;
     var walker = walkerOf(d);
     var n, i = 0;

@@ -919,6 +919,8 @@
     var root = this.doc.documentElement;
     if (!root) return;
     this.hidden = root;
+    // The frame script reads the document as it would show.
+    this.win.quilloHiddenRoot = root;
     if (root.style.getPropertyValue('display') !== 'none' ||
         root.style.getPropertyPriority('display') !== 'important')
       root.style.setProperty('display', 'none', 'important');
@@ -928,7 +930,7 @@
   Watcher.prototype.keepHidden = function () {
     if (!this.hidden) return;
     if (this.doc.documentElement !== this.hidden) {
-      this.hidden = null;
+      this.hidden = this.win.quilloHiddenRoot = null;
       this.reported = false;
       return;
     }
