@@ -18,7 +18,8 @@ inline constexpr const char* kPageDragType = "application/x-quillo-page-drag";
 // the texts of the elements whose text does not lie within their parent's, comment data, body
 // markup, frames, title, ready state), "source" with the page's source text as fetched from the
 // cache (only for a document holding comments), "complete" with a snapshot once the frame has
-// loaded and its source is known. The top frame also answers quilloRefresh(path) and
+// loaded and its source is known. The page watcher of a watched page (PageWatch.h) reports
+// through the same channel ("phrase"). The top frame also answers quilloRefresh(path) and
 // quilloWrite(path, op, index, text) run from the page, for itself and its frames of the same
 // origin. Every drag out of a frame carries kPageDragType.
 QString FrameScriptSource(const QString& token);

@@ -266,17 +266,17 @@ std::string QtWebEngine::locationName() {
 }
 
 bool QtWebEngine::navigationRequested(const QUrl& url, int type, bool isMainFrame) {
-    // A server's redirect goes on with the navigation that asked: it raises no BeforeNavigate2 of
-    // its own (a pop-up would otherwise start a copy of the program for every hop).
     if (isMainFrame && skipTypedRequest_ && replacingRequest(url)) {
         // The page's own BeforeNavigate2 of a replacing Navigate call ran inside that call.
         skipTypedRequest_ = false;
         navigation_.started = true;
         return true;
     }
-    // A history entry that a page's script replaced while loading is stored as a redirect, and
-    // going back or forward to it is told as one: a move of the history, or a "redirect" when no
-    // navigation is under way, is a navigation of its own.
+    // A server's redirect goes on with the navigation that asked: it raises no BeforeNavigate2 of
+    // its own (a pop-up would otherwise start a copy of the program for every hop). A history
+    // entry that a page's script replaced while loading is kept as a redirect, and going back or
+    // forward to it is told as one: a move of the history, or a "redirect" when no navigation is
+    // under way, is a navigation of its own.
     const bool historyMove = isMainFrame && std::exchange(historyMove_, false);
     if (type == QWebEnginePage::NavigationTypeRedirect && !historyMove &&
         !(isMainFrame && navigation_.pageComplete))

@@ -31,9 +31,12 @@ class QtWebPage;
 
 // The page engine of a WebBrowser on Qt WebEngine. The page's document model is the snapshot
 // that the frame script of each frame reports (same origin or not), refreshed when a document
-// loads, when it changes, and when it is read; writes go back as script to the top frame, which
-// carries them out on itself and its frames of the same origin (writes to a foreign frame fail).
-// The view is a widget for the Qt backend's peer to place; the engine owns it.
+// loads, when it changes (unless its text is watched: the watcher judges its changes) and when it
+// is read; writes go back as script to the top frame, which carries them out on itself and its
+// frames of the same origin (writes to a foreign frame fail). A watched document that comes to
+// show a phrase raises PhraseSeen, unless the page is being left. A replacing navigation is the
+// shown document's own location.replace. The view is a widget for the Qt backend's peer to
+// place; the engine owns it.
 class QtWebEngine : public QObject, public runtime::WebEngine {
     Q_OBJECT
   public:
