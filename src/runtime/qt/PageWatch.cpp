@@ -45,7 +45,11 @@ QString PageWatchSource(const std::vector<std::string>& phrases) {
     QJsonArray list;
     for (const std::string& phrase : phrases)
         list.append(QString::fromStdString(phrase));
+    // The watcher's parts go inside its function, where it says so.
+    const QString parts =
+        PageScript(QStringLiteral("PageText.js")) + PageScript(QStringLiteral("PageStyles.js"));
     return PageScript(QStringLiteral("PageWatch.js"))
+        .replace(QStringLiteral("// @PARTS@"), parts)
         .replace(QStringLiteral("@PHRASES@"),
                  QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)))
         .replace(QStringLiteral("@EVENT@"), EventPrefix());
