@@ -25,6 +25,7 @@
 // A style change is judged at the edges of the element whose attribute changed, and a style
 // sheet's new generated text at the elements it applies to; an element that a style change
 // elsewhere shows or lays out anew is not judged again inside.
+
   var HTML = 'http://www.w3.org/1999/xhtml';
   var BREAK = '\u0001';
   // The phrases, matched without regard to the case of ASCII letters and exactly otherwise; in

@@ -3,8 +3,10 @@
 // the document's whole life, and judges each change before the engine paints the page again:
 // the changes of the document tree come to it in a MutationObserver's callback, which runs before
 // the next frame is drawn, and the page hooks (PageHooks.js) tell it at once of what the tree does
-// not show. A document whose text comes to hold a watched phrase is hidden there and then, and its
-// text is reported to the program, once, through the frame script's report channel.
+// not show. A document whose text comes to hold a watched phrase is hidden there and then (its
+// root is not displayed, whatever the page's script does to its style, until the document is
+// written anew), and its text is reported to the program, once, through the frame script's report
+// channel.
 //
 // A document of the same origin that this world can reach before its own watcher runs (the first,
 // blank document of a frame, one written with document.open, a frame inside a shadow root) is
