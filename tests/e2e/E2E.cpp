@@ -9,6 +9,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -101,15 +102,30 @@ QString PageServer::url(const QString& path) const {
 }
 
 void PageServer::add(const QString& path, QByteArray body, QByteArray contentType, int status) {
-    pages_[path] = Page{status, std::move(contentType), std::move(body), false, {}};
+    Page page;
+    page.status = status;
+    page.contentType = std::move(contentType);
+    page.body = std::move(body);
+    pages_[path] = std::move(page);
 }
 
 void PageServer::addSilent(const QString& path) {
     pages_[path].silent = true;
 }
 
+void PageServer::addStream(const QString& path, QList<QByteArray> parts, int intervalMs) {
+    Page page;
+    page.parts = std::move(parts);
+    page.intervalMs = intervalMs;
+    pages_[path] = std::move(page);
+}
+
 void PageServer::addRedirect(const QString& path, const QString& target) {
-    pages_[path] = Page{302, "text/html", "moved", false, target.toUtf8()};
+    Page page;
+    page.status = 302;
+    page.body = "moved";
+    page.location = target.toUtf8();
+    pages_[path] = std::move(page);
 }
 
 bool PageServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -121,6 +137,14 @@ bool PageServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         return true;
     }
     if (found->silent) return true;
+    if (!found->parts.isEmpty()) {
+        // No length and no end: the page loads for as long as the connection stays open.
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n" + found->parts.first());
+        for (qsizetype i = 1; i < found->parts.size(); ++i)
+            QTimer::singleShot(static_cast<int>(i) * found->intervalMs, socket,
+                               [socket, part = found->parts[i]] { socket->write(part); });
+        return true;
+    }
     if (!found->location.isEmpty()) {
         makeResponder(request, socket)
             .write(found->body,

@@ -2,6 +2,7 @@
 
 #include <QAbstractHttpServer>
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -55,7 +56,9 @@ class PageServer : public QAbstractHttpServer {
         QByteArray contentType = "text/html";
         QByteArray body;
         bool silent = false;
-        QByteArray location;  // a redirect's target
+        QByteArray location;      // a redirect's target
+        QList<QByteArray> parts;  // a stream's parts
+        int intervalMs = 0;
     };
     PageServer();
     quint16 port() const { return port_; }
@@ -63,6 +66,9 @@ class PageServer : public QAbstractHttpServer {
     void add(const QString& path, QByteArray body, QByteArray contentType = "text/html",
              int status = 200);
     void addSilent(const QString& path);
+    // The path answers with the first part at once and each further part a moment after the one
+    // before, and keeps the connection open after the last: the page never ends loading.
+    void addStream(const QString& path, QList<QByteArray> parts, int intervalMs = 200);
     // The path answers with a redirect (302 Found) to the target path.
     void addRedirect(const QString& path, const QString& target);
     // How many requests for the path came in.

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -473,4 +474,47 @@ TEST_F(PageText, LongFramesOfThePagesOwnOriginAndFromElsewhereAreReadWhole) {
         EXPECT_NE(text.find(i == 0 ? "the near end" : "the far end"), std::string::npos);
         EXPECT_NE(text.find("Line 1000 of a long story"), std::string::npos);
     }
+}
+
+TEST_F(PageText, AWatchedPageSeesEveryPhraseThatItsTextHolds) {
+    // Each document is watched as it loads; every one whose page text is condemned is seen
+    // condemned. Phrases across a boundary where none shows are left alone.
+    std::vector<std::string> phrases;
+    for (const std::string& pattern : quillo::ForbiddenPatterns())
+        phrases.push_back(pattern.substr(1, pattern.size() - 2));
+    viewer_.Browser.setWatchedPhrases(phrases);
+    std::set<FramePath> seen;
+    viewer_.Browser.PhraseSeen = [&](const BrowserObject& pDisp, const std::string& text) {
+        EXPECT_TRUE(quillo::IsForbiddenText(text)) << text;
+        if (pDisp.frame()) seen.insert(*pDisp.frame());
+    };
+    // The placements with "adult content" and with " cum ", then generated pages.
+    const int placements = static_cast<int>(std::size(kPlacements));
+    std::vector<std::string> pages, names;
+    for (auto [first, second] : {std::pair{"adult", " content"}, std::pair{"a cum", " b"}})
+        for (const Placement& placement : kPlacements) {
+            pages.push_back(placed(placement.html, first, second));
+            names.push_back(std::string(first) + ": " + placement.name);
+        }
+    for (int i = 0; i < 24; ++i) {
+        pages.push_back(PageMaker(static_cast<unsigned>(i + 1)).page());
+        names.push_back("page " + std::to_string(i));
+    }
+    const int count = static_cast<int>(pages.size());
+    for (int i = 0; i < count; ++i)
+        site_.add(QString("/watched-%1.htm").arg(i), QByteArray::fromStdString(pages[i]));
+    site_.add("/watched.htm", QByteArray::fromStdString(framesOf(count, "/watched-")));
+    ASSERT_TRUE(load("/watched.htm"));
+    std::vector<std::string> missed;
+    for (int i = 0; i < count; ++i)
+        if (quillo::IsForbiddenText(quillo::GetPageText(BrowserObject(viewer_.Browser, {i}))) &&
+            !seen.count({i}))
+            missed.push_back(names[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(missed, std::vector<std::string>{});
+    EXPECT_FALSE(seen.count({}));
+    for (const char* name : {"blocks", "paragraphs", "table rows", "list items", "a heading"})
+        for (int i = 0; i < placements; ++i)
+            if (std::string(kPlacements[i].name) == name) {
+                EXPECT_FALSE(seen.count({i})) << name;
+            }
 }

@@ -18,10 +18,15 @@ inline constexpr const char* kPageDragType = "application/x-quillo-page-drag";
 // the texts of the elements whose text does not lie within their parent's, comment data, body
 // markup, frames, title, ready state), "source" with the page's source text as fetched from the
 // cache (only for a document holding comments), "complete" with a snapshot once the frame has
-// loaded and its source is known. The top frame also answers quilloRefresh(path) and
+// loaded and its source is known. The page watcher of a watched page (PageWatch.h) reports
+// through the same channel ("phrase"). The top frame also answers quilloRefresh(path) and
 // quilloWrite(path, op, index, text) run from the page, for itself and its frames of the same
 // origin. Every drag out of a frame carries kPageDragType.
 QString FrameScriptSource(const QString& token);
+
+// The text of one of the scripts that run inside pages, built into the program; empty when it
+// has none of that name.
+QString PageScript(const QString& name);
 
 // The world the script runs in, apart from the pages' own scripts.
 int FrameScriptWorld();

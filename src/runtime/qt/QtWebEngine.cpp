@@ -15,6 +15,7 @@
 #include "runtime/WebBrowser.h"
 #include "runtime/qt/FrameReport.h"
 #include "runtime/qt/FrameScript.h"
+#include "runtime/qt/PageWatch.h"
 #include "runtime/qt/QtWebPage.h"
 #include "runtime/qt/WebEngineWarmUp.h"
 
@@ -145,7 +146,7 @@ QWebEnginePage* QtWebEngine::page() const {
     return page_;
 }
 
-void QtWebEngine::navigate(const std::string& url, bool) {
+void QtWebEngine::navigate(const std::string& url, bool replaceEntry) {
     auto alive = alive_;
     if (browser_.fireBeforeNavigate2(browser_.Object(), url) || !*alive) return;
     skipTypedRequest_ = true;
@@ -155,20 +156,57 @@ void QtWebEngine::navigate(const std::string& url, bool) {
     // Writes sent to the page run later; the load waits until the page has taken every write,
     // so that they all land on the document they were meant for and none races the load.
     if (pendingWrites_ > 0) {
-        deferredLoad_ = url;
+        deferredLoad_ = DeferredLoad{url, replaceEntry};
         return;
     }
-    page_->load(QUrl(QString::fromStdString(url)));
+    load(url, replaceEntry);
+}
+
+void QtWebEngine::load(const std::string& url, bool replaceEntry) {
+    QUrl address(QString::fromStdString(url));
+    replacing_.reset();
+    if (!replaceEntry || !replaceable()) {
+        page_->load(address);
+        return;
+    }
+    // Qt keeps every entry of the history; the shown document itself goes on in place of its own
+    // entry. Should it not take the script (gone meanwhile), the address loads as any other.
+    replacing_ = address;
+    QString call = QStringLiteral("location.replace(%1[0]), true")
+                       .arg(compact(QJsonArray{address.toString(QUrl::FullyEncoded)}));
+    auto alive = alive_;
+    const unsigned generation = generation_;
+    page_->runJavaScript(call, static_cast<quint32>(FrameScriptWorld()),
+                         [this, alive, generation, address](const QVariant& done) {
+                             if (!*alive || generation != generation_ || !replacing_) return;
+                             if (done.toBool()) return;
+                             replacing_.reset();
+                             page_->load(address);
+                         });
+}
+
+bool QtWebEngine::replaceable() const {
+    const QUrl shown = page_->url();
+    return !failedUrl_ && !shown.isEmpty() && shown.scheme() != QLatin1String("chrome-error");
+}
+
+bool QtWebEngine::replacingRequest(const QUrl& url) {
+    if (!replacing_) return false;
+    auto bare = [](const QUrl& address) { return address.adjusted(QUrl::StripTrailingSlash); };
+    if (bare(url) != bare(*replacing_)) return false;
+    replacing_.reset();
+    return true;
 }
 
 void QtWebEngine::writeDone() {
     if (--pendingWrites_ > 0 || !deferredLoad_) return;
-    std::string url = std::move(*deferredLoad_);
+    DeferredLoad deferred = std::move(*deferredLoad_);
     deferredLoad_.reset();
-    page_->load(QUrl(QString::fromStdString(url)));
+    load(deferred.url, deferred.replaceEntry);
 }
 
 void QtWebEngine::dropDeferredLoad() {
+    replacing_.reset();
     if (!deferredLoad_) return;
     deferredLoad_.reset();
     skipTypedRequest_ = false;
@@ -177,12 +215,14 @@ void QtWebEngine::dropDeferredLoad() {
 bool QtWebEngine::goBack() {
     if (!page_->history()->canGoBack()) return false;
     dropDeferredLoad();
+    historyMove_ = true;
     page_->triggerAction(QWebEnginePage::Back);
     return true;
 }
 bool QtWebEngine::goForward() {
     if (!page_->history()->canGoForward()) return false;
     dropDeferredLoad();
+    historyMove_ = true;
     page_->triggerAction(QWebEnginePage::Forward);
     return true;
 }
@@ -195,7 +235,7 @@ void QtWebEngine::refresh() {
     page_->triggerAction(QWebEnginePage::Reload);
 }
 void QtWebEngine::stop() {
-    if (deferredLoad_ || (navigation_.begun && !navigation_.started)) {
+    if (deferredLoad_ || replacing_ || (navigation_.begun && !navigation_.started)) {
         // Qt never heard of the waiting load, or has not taken it up and may drop it without a
         // word: end its navigation as a stopped load would.
         dropDeferredLoad();
@@ -205,6 +245,10 @@ void QtWebEngine::stop() {
         stopped();
     }
     page_->triggerAction(QWebEnginePage::Stop);
+}
+
+void QtWebEngine::watchPhrases(const std::vector<std::string>& phrases) {
+    WatchPhrases(page_, phrases);
 }
 
 void QtWebEngine::setMuted(bool value) {
@@ -222,9 +266,21 @@ std::string QtWebEngine::locationName() {
 }
 
 bool QtWebEngine::navigationRequested(const QUrl& url, int type, bool isMainFrame) {
+    if (isMainFrame && skipTypedRequest_ && replacingRequest(url)) {
+        // The page's own BeforeNavigate2 of a replacing Navigate call ran inside that call.
+        skipTypedRequest_ = false;
+        navigation_.started = true;
+        return true;
+    }
     // A server's redirect goes on with the navigation that asked: it raises no BeforeNavigate2 of
-    // its own (a pop-up would otherwise start a copy of the program for every hop).
-    if (type == QWebEnginePage::NavigationTypeRedirect) return true;
+    // its own (a pop-up would otherwise start a copy of the program for every hop). A history
+    // entry that a page's script replaced while loading is kept as a redirect, and going back or
+    // forward to it is told as one: a move of the history, or a "redirect" when no navigation is
+    // under way, is a navigation of its own.
+    const bool historyMove = isMainFrame && std::exchange(historyMove_, false);
+    if (type == QWebEnginePage::NavigationTypeRedirect && !historyMove &&
+        !(isMainFrame && navigation_.pageComplete))
+        return true;
     std::string address = url.toString().toStdString();
     if (isMainFrame) {
         // The page's own BeforeNavigate2 of a Navigate call ran inside that call.
@@ -417,7 +473,12 @@ void QtWebEngine::take(const FrameReport& report) {
     std::string kind = report.text("kind");
     std::string url = report.text("url");
     // Chromium's own error page is not the page the program sees.
-    if (url.rfind("chrome-error:", 0) == 0 || !message.value("path").isArray()) return;
+    if (url.rfind("chrome-error:", 0) == 0) return;
+    if (kind == "phrase") {
+        phraseSeen(report);
+        return;
+    }
+    if (!message.value("path").isArray()) return;
     FramePath path = pathOf(message.value("path"));
     QString doc = QString::fromStdString(report.text("doc"));
     if (kind == "created") {
@@ -449,6 +510,22 @@ void QtWebEngine::take(const FrameReport& report) {
     if (frame.retired) return;
     if (path.empty() && data.readyState >= 3 && readyState_ < 3 && busy_) readyState_ = 3;
     if (kind == "complete") frameCompleted(path, url);
+}
+
+void QtWebEngine::phraseSeen(const FrameReport& report) {
+    // A document of a page that is being left has been dealt with (the program sent the page
+    // elsewhere, or it goes on its own); it stays hidden until it goes.
+    const QString doc = QString::fromStdString(report.text("doc"));
+    bool known = false;
+    for (const auto& entry : frames_) {
+        if (entry.second.doc != doc) continue;
+        if (entry.second.retired) return;
+        known = true;
+    }
+    if (!known && awaitingDocument_) return;
+    QJsonValue path = report.head().value("path");
+    browser_.firePhraseSeen(BrowserObject(browser_, path.isArray() ? pathOf(path) : FramePath{}),
+                            report.text("text"));
 }
 
 void QtWebEngine::updateComments(Frame& frame) {

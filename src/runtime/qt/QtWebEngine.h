@@ -31,9 +31,12 @@ class QtWebPage;
 
 // The page engine of a WebBrowser on Qt WebEngine. The page's document model is the snapshot
 // that the frame script of each frame reports (same origin or not), refreshed when a document
-// loads, when it changes, and when it is read; writes go back as script to the top frame, which
-// carries them out on itself and its frames of the same origin (writes to a foreign frame fail).
-// The view is a widget for the Qt backend's peer to place; the engine owns it.
+// loads, when it changes (unless its text is watched: the watcher judges its changes) and when it
+// is read; writes go back as script to the top frame, which carries them out on itself and its
+// frames of the same origin (writes to a foreign frame fail). A watched document that comes to
+// show a phrase raises PhraseSeen, unless the page is being left. A replacing navigation is the
+// shown document's own location.replace. The view is a widget for the Qt backend's peer to
+// place; the engine owns it.
 class QtWebEngine : public QObject, public runtime::WebEngine {
     Q_OBJECT
   public:
@@ -49,7 +52,7 @@ class QtWebEngine : public QObject, public runtime::WebEngine {
     void refresh() override;
     void stop() override;
     void setMuted(bool value) override;
-    void watchPhrases(const std::vector<std::string>& phrases) override { phrases_ = phrases; }
+    void watchPhrases(const std::vector<std::string>& phrases) override;
     bool busy() override { return busy_; }
     int readyState() override { return readyState_; }
     std::string locationURL() override;
@@ -102,6 +105,14 @@ class QtWebEngine : public QObject, public runtime::WebEngine {
     void takeParked(const QJsonValue& path, int parked, unsigned number);
     void takeIncoming();
     void take(const FrameReport& report);
+    // A watched document came to show a phrase (it has hidden itself).
+    void phraseSeen(const FrameReport& report);
+    // Loads the address, in place of the shown page's history entry when replaceEntry.
+    void load(const std::string& url, bool replaceEntry);
+    // The shown page can be replaced from its own document (a page of Qt's own is not).
+    bool replaceable() const;
+    // A request of the main frame for the address that a replacing load asked for.
+    bool replacingRequest(const QUrl& url);
     void loadStarted();
     void loadingChanged(const QWebEngineLoadingInfo& info);
     // The load of the last Navigate call ended before Qt asked for it: Qt refused it.
@@ -129,11 +140,18 @@ class QtWebEngine : public QObject, public runtime::WebEngine {
     runtime::WebBrowser& browser_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int pendingWrites_ = 0;
-    std::optional<std::string> deferredLoad_;
+    struct DeferredLoad {
+        std::string url;
+        bool replaceEntry = false;
+    };
+    std::optional<DeferredLoad> deferredLoad_;
+    // The address a replacing load asked the shown document to go to, until it does.
+    std::optional<QUrl> replacing_;
+    // Back or Forward was asked for, and Qt has not yet asked to go there.
+    bool historyMove_ = false;
     QPointer<QtWebPage> page_;
     QPointer<QWebEngineView> view_;
     bool busy_ = false;
-    std::vector<std::string> phrases_;
     int readyState_ = 0;
     bool skipTypedRequest_ = false;
     // The address the last Navigate call gave Qt to load.

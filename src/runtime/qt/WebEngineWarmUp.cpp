@@ -7,6 +7,7 @@
 #include <QWebEngineProfile>
 
 #include "runtime/qt/FrameScript.h"
+#include "runtime/qt/PageWatch.h"
 
 namespace quillo::qt {
 
@@ -38,6 +39,8 @@ WarmUp& warmUp() {
 }  // namespace
 
 QWebEngineProfile* WebProfile() {
+    // The engine reads its flags when the first profile is made.
+    DisableDeclaredShadowRoots();
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
     InstallFrameScript(profile);
     return profile;
