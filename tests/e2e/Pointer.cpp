@@ -122,15 +122,25 @@ QPoint ApartFromRecentClicks(const Spot& spot) {
                           std::abs(click.at.y() - global.y()) < apart;
                });
     };
+    // The spot itself, else the nearest free one of a grid around it.
     QPoint local = spot.at;
-    for (int step = 1; !free(local) && step <= 40; ++step)
-        local = spot.at + QPoint((step % 2 ? 1 : -1) * apart * ((step + 1) / 2), 0);
+    for (int ring = 1; !free(local) && ring <= 8; ++ring)
+        for (int dy = -ring; dy <= ring && !free(local); ++dy)
+            for (int dx = -ring; dx <= ring && !free(local); ++dx)
+                local = spot.at + QPoint(dx, dy) * apart;
+    if (!free(local)) local = spot.at;
     const QPoint at = spot.widget->mapToGlobal(local);
     recent.push_back({at, clock.elapsed()});
     return at;
 }
 
 void ClickOnX(const Spot& spot, int clicks) {
+    // A window just shown or moved may stand elsewhere yet than the program believes.
+    QWidget& window = *spot.widget->window();
+    EXPECT_TRUE(::e2e::waitFor([&] {
+        return !spot.widget || ServerGeometry(window).topLeft() == window.mapToGlobal(QPoint());
+    })) << "the window never stood where the program has it";
+    if (!spot.widget) return;
     const int before = Filter().seen.releases;
     const QPoint at = ApartFromRecentClicks(spot);
     QProcess xdotool;
@@ -142,6 +152,18 @@ void ClickOnX(const Spot& spot, int clicks) {
 }
 
 }  // namespace
+
+QRect ServerGeometry(const QWidget& window) {
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-id", QString::number(window.winId())});
+    ::e2e::waitFor([&] { return xwininfo.state() == QProcess::NotRunning; });
+    const QString shown = QString::fromLatin1(xwininfo.readAllStandardOutput());
+    const auto value = [&](const char* name) {
+        return shown.section(name, 1, 1).section('\n', 0, 0).trimmed().toInt();
+    };
+    return {value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"),
+            value("Height:")};
+}
 
 Spot SpotOf(QWidget& widget) {
     return {&widget, widget.rect().center()};

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -28,6 +29,10 @@ Spot SpotOf(const runtime::Control& control, const QString& row = {});
 // through the X server's pointer and the window manager; elsewhere it is Qt's test input, whose
 // clicks never pair into a double click.
 void Click(const Spot& spot, int clicks = 1);
+
+// The window's place and size as the X server has them: a window manager may tell the program
+// where its window went only when a move ends, and a window just shown may not be there yet.
+QRect ServerGeometry(const QWidget& window);
 
 // Lets the events that are in and the work they set off run.
 void Settle();

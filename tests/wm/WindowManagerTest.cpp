@@ -67,16 +67,6 @@ QString WindowManagerName() {
     const QString check = Output("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
     return Output("xprop", {"-id", check.section('#', 1).trimmed(), "_NET_WM_NAME"});
 }
-// The window's place and size as the X server has them: a window manager may tell the program
-// where its window went only when a move ends.
-QRect ServerGeometry(const QWidget& window) {
-    const QString shown = Output("xwininfo", {"-id", QString::number(window.winId())});
-    const auto value = [&](const char* name) {
-        return shown.section(name, 1, 1).section('\n', 0, 0).trimmed().toInt();
-    };
-    return {value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"),
-            value("Height:")};
-}
 // A drag of the window with the button from a press at `from` to a release at `to`, where the
 // window then stands at `wanted`. The left button's drag is the window manager's loop, which
 // takes the pointer from the program once it has moved by the drag distance; the other
@@ -266,6 +256,12 @@ TEST_F(UnderAWindowManager, AQuestionFromTheSkinEditorIsOnTopOfEveryWindowTenTim
             onTop += waitFor(
                 [&] { return !shown.Timer1.getEnabled() && TopWindow() == box.winId(); }, 5000);
             Click(SpotOf(shown.LabelOK));
+            // The test goes on in any case.
+            if (auto* still = runtime::app().loadedForm<FormMessageBox>();
+                still && still->Visible()) {
+                ADD_FAILURE() << "OK did not close the question";
+                still->Unload();
+            }
         });
         Click(SpotOf(editor.Picture1(8)));  // saving over the default skin is refused
     }
