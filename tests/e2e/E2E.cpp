@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include "Pointer.h"
 #include "runtime/qt/MakersSite.h"
 #include "runtime/qt/QtHttpTransfer.h"
 #include "runtime/qt/QtMediaPlayer.h"
@@ -22,34 +23,59 @@
 namespace e2e {
 
 namespace {
-QTemporaryDir* folder = nullptr;
+// What the whole test run keeps on disk, in a folder of its own that goes when the run ends.
+const QString& RunFolder() {
+    static const QTemporaryDir folder(QDir::tempPath() + "/quillo-tests-XXXXXX");
+    static const QString path = folder.path();
+    return path;
+}
+const QString& ProgramPath() {
+    static const QString path = [] {
+        QDir(RunFolder()).mkpath("program");
+        return RunFolder() + "/program";
+    }();
+    return path;
+}
+}  // namespace
+
+void keepRuntimeFilesInTheRunFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    // Where the session names none, the toolkit would make one in the temporary folder and
+    // leave it there.
+    const QString runtime = RunFolder() + "/runtime";
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
 }
 
 void ensureQt() {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").isEmpty())
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
+    keepRuntimeFilesInTheRunFolder();
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char name[] = "quillo_qt_tests";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
     }
-    if (folder) return;
-    folder = new QTemporaryDir();
-    QDir(folder->path()).mkpath("site");
-    writeFile(folder->path() + "/site/blocked.htm",
+    static bool served = false;
+    if (served) return;
+    served = true;
+    const QString& program = ProgramPath();
+    QDir(program).mkpath("site");
+    writeFile(program + "/site/blocked.htm",
               "<html><head><title>Blocked</title></head><body><p>Let us go somewhere else."
               "</p></body></html>");
-    writeFile(folder->path() + "/site/index.htm",
+    writeFile(program + "/site/index.htm",
               "<html><head><title>Quillo</title></head><body>Hello</body></html>");
-    quillo::qt::ServeMakersSite(folder->path());
+    quillo::qt::ServeMakersSite(program);
 }
 
 const QString& programFolder() {
     ensureQt();
-    static const QString path = folder->path();
-    return path;
+    return ProgramPath();
 }
 
 bool waitFor(const std::function<bool()>& condition, int milliseconds) {
@@ -58,7 +84,7 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds) {
     while (!condition()) {
         if (clock.elapsed() > milliseconds) return false;
         QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
         loop.exec();
     }
     return true;
@@ -89,8 +115,8 @@ QtApp::QtApp() {
 
 QtApp::~QtApp() {
     application.reset();
-    // Let the engines' pages and views go before the next test.
-    waitFor([] { return false; }, 200);
+    // The engines' pages and views go before the next test.
+    quillo::e2e::Settle();
 }
 
 PageServer::PageServer() {

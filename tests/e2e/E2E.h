@@ -23,6 +23,9 @@ using namespace quillo::runtime;
 // a temporary program folder (its site/ holds blocked.htm and index.htm).
 void ensureQt();
 const QString& programFolder();
+// Before the Qt application is made: the toolkit's runtime folder, where the session names none,
+// is a folder of the test run, which goes when the run ends.
+void keepRuntimeFilesInTheRunFolder();
 
 // Runs the Qt event loop until the condition holds or the time is up; true when it held.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000);

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Pointer.h"
 #include "QtFixture.h"
 #include "favorites/frmAddFavorite.h"
 #include "favorites/frmMoveFavorite.h"
@@ -63,23 +64,8 @@ class FavoritesDialogs : public QtFixture {
     static QAbstractItemView* rowsOf(const runtime::Control& control) {
         return widgetOf(control)->findChild<QAbstractItemView*>();
     }
-    // A click on a button, or on a row of a list or tree, that never makes a double click with
-    // the one before.
     static void click(const runtime::Control& control, const QString& row = {}) {
-        QWidget* on = widgetOf(control);
-        QPoint at(5, 5);
-        if (!row.isEmpty()) {
-            QAbstractItemView* rows = rowsOf(control);
-            const QModelIndex found = rows->model()
-                                          ->match(rows->model()->index(0, 0), Qt::DisplayRole, row,
-                                                  1, Qt::MatchExactly | Qt::MatchRecursive)
-                                          .value(0);
-            ASSERT_TRUE(found.isValid()) << row.toStdString();
-            on = rows->viewport();
-            at = rows->visualRect(found).center();
-        }
-        QTest::mouseClick(on, Qt::LeftButton, {}, at);
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        Click(SpotOf(control, row));
     }
     static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     // Types over the whole text of the label edit that has the focus and ends it with Enter.
@@ -155,29 +141,6 @@ TEST_F(FavoritesDialogs,
     click(dialog.cmdDelete);
     EXPECT_EQ(listed(dialog.LV), Names{});
     EXPECT_EQ(onDisk(), Names{});
-}
-
-TEST_F(FavoritesDialogs, ANameThatWouldShowAsNothingIsRefusedAndTheOldNameStays) {
-    for (const bool folder : {false, true})
-        for (const std::string typed : {"", "   ", "...", " . . "}) {
-            SCOPED_TRACE((folder ? "folder [" : "favorite [") + typed + "]");
-            frmOrganizeFavorite& dialog = open<frmOrganizeFavorite>();
-            const Names before = onDisk();
-            click(dialog.TV, "Zoo");
-            if (!folder) click(dialog.LV, "Lion");
-            QString message;
-            whenShown<QMessageBox>(&context, [&](QMessageBox& box) {
-                message = box.text();
-                box.button(QMessageBox::Ok)->click();
-            });
-            click(dialog.cmdRename);
-            typeName(typed);
-            EXPECT_EQ(message, "Error");
-            EXPECT_EQ(onDisk(), before);
-            EXPECT_EQ(dialog.TV.Nodes("MN1")->Text(), "Zoo");
-            EXPECT_EQ(listed(dialog.LV), (Names{folder ? "Lion" : "Lion*", "Tiger"}));
-            dialog.Unload();
-        }
 }
 
 TEST_F(FavoritesDialogs, KeysInATreeOrListWithNothingChosenTakeItsFirstRowOrWithEndItsLast) {

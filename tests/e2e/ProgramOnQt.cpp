@@ -2,14 +2,13 @@
 
 #include <stdlib.h>
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "E2E.h"
+#include "Pointer.h"
 #include "mainwindow/FormSplashScreen.h"
 #include "runtime/headless/User.h"
 
@@ -37,8 +36,7 @@ ProgramOnQt::ProgramOnQt() {
 
 ProgramOnQt::~ProgramOnQt() {
     application_.reset();
-    ::e2e::waitFor([] { return false; }, 200);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
 }

@@ -4,14 +4,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLineEdit>
-#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <stdexcept>
 
+#include "E2E.h"
+#include "Pointer.h"
 #include "runtime/qt/WidgetPeer.h"
 
 namespace quillo::e2e {
@@ -24,6 +23,7 @@ class QtEnvironment : public ::testing::Environment {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
             qEnvironmentVariableIsEmpty("DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        ::e2e::keepRuntimeFilesInTheRunFolder();
         static int argc = 1;
         static char name[] = "quillo_qt_tests";
         static char* argv[] = {name, nullptr};
@@ -59,21 +59,11 @@ QtFixture::~QtFixture() {
 }
 
 bool QtFixture::waitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!condition()) {
-        if (elapsed.elapsed() > timeoutMs) return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
+    return ::e2e::waitFor(condition, timeoutMs);
 }
 
 void QtFixture::settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
 }
 
 std::string QtFixture::writePicture(const std::string& name, QColor color, int width, int height) {

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -48,16 +49,19 @@ class QtFixture : public ::testing::Test {
     std::unique_ptr<runtime::Application> application_;
 };
 
-// Acts on the platform's dialog once it is up, as the user would. A dialog slow to come up on a
-// busy machine is waited for; one that never comes fails the test, and whatever modal window
-// is up then is closed, so the test ends instead of waiting for ever.
+// Acts on the platform's dialog once it is up, as the user would: the next one, not a modal
+// window up already when this is called (such as the dialog it is opened from). A dialog slow to
+// come up on a busy machine is waited for; one that never comes fails the test, and whatever
+// modal window is up then is closed, so the test ends instead of waiting for ever.
 template <class Dialog>
 void whenShown(QObject* context, std::function<void(Dialog&)> act) {
     auto attempts = std::make_shared<int>(0);
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [context, act, attempts, poll] {
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
+    *poll = [context, act, attempts, poll, before] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<Dialog*>(modal)) {
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (dialog && dialog != before && dialog->isVisible()) {
             act(*dialog);
             return;
         }

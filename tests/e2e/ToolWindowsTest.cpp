@@ -2,16 +2,15 @@
 // them their bitmaps: each window is its background bitmap with its picture buttons on it.
 
 #include <QImage>
-#include <QListWidget>
 #include <QString>
 #include <QTest>
-#include <QTreeWidget>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "Pointer.h"
 #include "QtFixture.h"
 #include "favorites/frmAddFavorite.h"
 #include "favorites/frmMoveFavorite.h"
@@ -90,20 +89,14 @@ TEST_F(ToolWindows, AfterAFavoriteIsRenamedDeleteRemovesItFromItsFolder) {
     std::ofstream(pets / "cat.url").put('\n');
     frmOrganizeFavorite& dialog = form<frmOrganizeFavorite>();
     dialog.Show();
-    auto* tree = widgetOf(dialog.TV)->findChild<QTreeWidget*>();
-    auto* list = widgetOf(dialog.LV)->findChild<QListWidget*>();
-    const auto click = [](QWidget* on, QPoint at) {
-        QTest::mouseClick(on, Qt::LeftButton, {}, at);
-        QTest::qWait(QApplication::doubleClickInterval() + 50);  // never a double click
-    };
-    click(tree->viewport(), tree->visualItemRect(tree->topLevelItem(0)->child(0)).center());
-    const QPoint favorite = list->visualItemRect(list->item(0)).center();
-    click(list->viewport(), favorite);
-    click(widgetOf(dialog.cmdRename), QPoint(5, 5));
+    Click(SpotOf(dialog.TV, "Pets"));
+    const Spot favorite = SpotOf(dialog.LV, "cat");
+    Click(favorite);
+    Click(SpotOf(dialog.cmdRename));
     QTest::keyClicks(QApplication::focusWidget(), "kitten\r");
-    click(list->viewport(), favorite);
+    Click(favorite);
     ASSERT_EQ(dialog.LastFocus, "List View");  // else Delete would ask about the folder
-    click(widgetOf(dialog.cmdDelete), QPoint(5, 5));
+    Click(SpotOf(dialog.cmdDelete));
     EXPECT_TRUE(std::filesystem::is_directory(pets) && std::filesystem::is_empty(pets));
 }
 

@@ -3,6 +3,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "QtFixture.h"
@@ -159,4 +160,28 @@ TEST_F(WindowServicesOnQt, TheCursorPositionIsTheMousePointer) {
     PointPx at = services().cursorPos();
     EXPECT_EQ(at.x, 321);
     EXPECT_EQ(at.y, 123);
+}
+
+TEST_F(WindowServicesOnQt, ATopmostWindowLeavesItsLayerUntilTheLastModalWindowHasClosed) {
+    services().setTopmost(*form, true);
+    Plain& outer = application().newForm<Plain>();
+    Plain& inner = application().newForm<Plain>();
+    const auto onTop = [this](const Form& shown) {
+        return widgetOf(shown)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    // A modal window keeps its layer also while one shown over it blocks it.
+    QTimer::singleShot(0, [&] {      // in the outer window's modal loop
+        QTimer::singleShot(0, [&] {  // in the inner window's
+            EXPECT_FALSE(onTop(*form));
+            EXPECT_TRUE(onTop(outer));
+            EXPECT_TRUE(onTop(inner));
+            inner.Hide();
+        });
+        inner.Show(ShowMode::Modal);
+        EXPECT_FALSE(onTop(*form));
+        EXPECT_TRUE(onTop(outer));
+        outer.Hide();
+    });
+    outer.Show(ShowMode::Modal);
+    EXPECT_TRUE(onTop(*form));
 }

@@ -145,6 +145,35 @@ TEST(OrganizeFavorite, FolderRenameAndDeleteAskAndLeaveTheRootAlone) {
     }
 }
 
+TEST(OrganizeFavorite, ANameThatWouldShowAsNothingIsRefusedAndTheOldNameStays) {
+    for (const bool folder : {false, true})
+        for (const std::string typed : {"", "   ", "...", " . . "}) {
+            SCOPED_TRACE((folder ? "folder [" : "favorite [") + typed + "]");
+            Organize program({"Zoo"}, {"Zoo/Lion.url", "Zoo/Tiger.url"});
+            auto& dialogs = program.harness.backend().dialogServices;
+            program.open([&](frmOrganizeFavorite& dialog) {
+                User::clickNode(dialog.TV, *dialog.TV.Nodes("MN1"));
+                if (!folder) {
+                    User::clickItem(dialog.LV, *dialog.LV.ListItems(1));
+                    dialog.LV.SetFocus();
+                }
+                User::click(dialog.cmdRename);
+                if (folder)
+                    dialog.TV.endLabelEdit(typed);
+                else
+                    dialog.LV.endLabelEdit(typed);
+                EXPECT_EQ(dialog.TV.Nodes("MN1")->Text(), "Zoo");
+                EXPECT_EQ(Listed(dialog.LV),
+                          (std::vector<std::string>{folder ? "Lion" : "Lion*", "Tiger"}));
+                User::click(dialog.cmdClose);
+            });
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.messages[0].text, "Error");
+            EXPECT_EQ(program.names(""), std::vector<std::string>{"Zoo"});
+            EXPECT_EQ(program.names("Zoo"), (std::vector<std::string>{"Lion.url", "Tiger.url"}));
+        }
+}
+
 TEST(OrganizeFavorite, NamesWithBackslashesAreMovedAndDeletedInsideFavoritesOnly) {
     Organize program({"Games", "x\\..\\..\\canary"},
                      {"x\\..\\..\\moved.url", "x\\..\\..\\victim.url"});

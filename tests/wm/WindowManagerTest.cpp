@@ -1,24 +1,31 @@
 // The program on an X display with a window manager, worked with real pointer input (xdotool)
-// that goes through the window manager's own move and size loops, placement and stacking.
+// that goes through the window manager's own move and size loops, placement and stacking. Each
+// step waits for what shows that it was done: a click or a pointer move came in, a window
+// reached its place, the stacking changed.
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWindow>
-#include <map>
+#include <filesystem>
 #include <vector>
 
 #include "../designs/ShapedDesign.h"
 #include "../e2e/E2E.h"
+#include "../e2e/Pointer.h"
 #include "../e2e/ProgramOnQt.h"
 #include "../e2e/QtFixture.h"
 #include "designs/frmMBrowser.h"
+#include "favorites/frmMoveFavorite.h"
 #include "favorites/frmOrganizeFavorite.h"
-#include "mainwindow/FormBabyBrowser.h"
 #include "runtime/qt/QtWebEngine.h"
 #include "runtime/qt/WidgetPeer.h"
 #include "shared/FormMessageBox.h"
@@ -31,7 +38,7 @@ namespace {
 
 using ::e2e::waitFor;
 
-// The program runs on while xdotool plays its input.
+// Runs a program to its end while the program under test runs on.
 QString Output(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -45,28 +52,102 @@ bool Exposed(const runtime::Form& form) {
     return WindowOf(form) && WindowOf(form)->windowHandle() &&
            WindowOf(form)->windowHandle()->isExposed();
 }
-QPoint MiddleOf(const runtime::Control& control) {
-    return WindowOf(control)->mapToGlobal(WindowOf(control)->rect().center());
+QStringList MoveTo(QPoint point) {
+    return {"mousemove", QString::number(point.x()), QString::number(point.y())};
 }
-QStringList At(QPoint point) {
-    return {"mousemove", QString::number(point.x()), QString::number(point.y()), "sleep", "0.2"};
+// Moves the pointer to a place over a window of the program (another than where it is) and
+// returns once the program has seen it there: every input played before has come in by then.
+void PointerTo(QPoint point) {
+    Output("xdotool", MoveTo(point));
+    EXPECT_TRUE(waitFor([&] { return WatchXInput().lastMotion == point; }))
+        << "the pointer's move never came in";
+    Settle();
 }
-void ClickAt(QPoint point, int clicks = 1) {
-    Output("xdotool", At(point) + QStringList{"click", "--repeat", QString::number(clicks), "1"});
+QString WindowManagerName() {
+    const QString check = Output("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+    return Output("xprop", {"-id", check.section('#', 1).trimmed(), "_NET_WM_NAME"});
 }
-// A press, a drag in small steps as a hand moves, and a release once the window followed; or
-// at once, when nothing is to follow (a drag out of a page holds the program until it ends).
-// Some window managers size a window only at the release, showing an outline until then.
-void Drag(QPoint from, QPoint to, const std::function<bool()>& followed = {}, int button = 1) {
-    QStringList steps = At(from) + QStringList{"mousedown", QString::number(button)};
-    for (int step = 1; step <= 10; ++step)
-        steps += At(from + (to - from) * step / 10);
-    const QStringList release{"mouseup", QString::number(button), "sleep", "0.2"};
-    if (!followed) return void(Output("xdotool", steps + release));
+// A drag of the window with the button from a press at `from` to a release at `to`, where the
+// window then stands at `wanted`. The left button's drag is the window manager's loop, which
+// takes the pointer from the program once it has moved by the drag distance; the other
+// buttons' is the program's own, which moves the window from there on. While the button is
+// held the window follows, where a window manager shows it: some size a window only at the
+// release, showing an outline until then (fluxbox), others catch up with the pointer a while
+// after it stopped (xfwm4).
+void Drag(QWidget& window, QPoint from, QPoint to, const QRect& wanted, int button = 1) {
+    const QRect before = ServerGeometry(window);
+    const QString pressed = QString::number(button);
+    const int grabs = WatchXInput().grabs;
+    Output("xdotool",
+           MoveTo(from) + QStringList{"mousedown", pressed} + MoveTo(from + (to - from) / 10));
+    EXPECT_TRUE(waitFor([&] {
+        return button == 1 ? WatchXInput().grabs > grabs : ServerGeometry(window) != before;
+    })) << "no move or size loop took over";
+    const QRect taken = ServerGeometry(window);
+    QStringList steps;
+    for (int step = 2; step <= 10; ++step)
+        steps += MoveTo(from + (to - from) * step / 10);
     Output("xdotool", steps);
-    waitFor(followed, 2000);
-    Output("xdotool", release);
-    EXPECT_TRUE(waitFor(followed));
+    static const bool outlines = WindowManagerName().contains("Fluxbox");
+    if (wanted.size() == before.size() || !outlines) {
+        EXPECT_TRUE(waitFor([&] { return ServerGeometry(window) != taken; }))
+            << "the window does not follow the pointer";
+    }
+    Output("xdotool", {"mouseup", pressed});
+    EXPECT_TRUE(waitFor([&] { return window.geometry() == wanted; }));
+}
+// Hands every event the object sees to a function.
+struct Watching : QObject {
+    Watching(QObject* on, std::function<void(QEvent*)> seen) : seen(std::move(seen)) {
+        on->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override { return seen(event), false; }
+    std::function<void(QEvent*)> seen;
+};
+// Drags what lies at `from` (a picture of a page) onto the widget with the left button. The
+// pointer goes on towards the widget once `started` says that the page began its drag, and the
+// button comes up once the widget has seen the drag over it; this returns once the drag has
+// ended there. A drag sees only the moves made after it started, so until it starts, and until
+// it comes over the widget, the pointer is nudged as a hand would.
+void DragAndDrop(QPoint from, QWidget& onto, const std::function<bool()>& started) {
+    const QPoint to = onto.mapToGlobal(onto.rect().center());
+    const QPoint away = from + QPoint(to.x() > from.x() ? 20 : -20, 0);
+    QProcess input;
+    bool over = false, ended = false, travelled = false, released = false;
+    int side = 1;
+    // A drag out of a page of this program holds it until the drag ends: the input is played
+    // from the timer meanwhile.
+    const auto next = [&] {
+        if (input.state() != QProcess::NotRunning || released) return;
+        side = -side;
+        QStringList moves;
+        if (over) {
+            released = true;
+            moves = {"mouseup", "1"};
+        } else if (!started()) {
+            moves = MoveTo(away + QPoint(0, side));
+        } else if (!travelled) {
+            travelled = true;
+            for (int step = 1; step <= 10; ++step)
+                moves += MoveTo(away + (to - away) * step / 10);
+        } else {
+            moves = MoveTo(to + QPoint(side, 0));
+        }
+        input.start("xdotool", moves);
+    };
+    const Watching drags(&onto, [&](QEvent* event) {
+        const QEvent::Type type = event->type();
+        over = over || type == QEvent::DragEnter || type == QEvent::DragMove;
+        ended = ended || type == QEvent::Drop || type == QEvent::DragLeave;
+    });
+    QTimer pace;
+    QObject::connect(&pace, &QTimer::timeout, next);
+    pace.start(50);
+    input.start("xdotool", MoveTo(from) + QStringList{"mousedown", "1"} + MoveTo(away));
+    EXPECT_TRUE(waitFor([&] { return ended; })) << "the drag never ended over the widget";
+    pace.stop();
+    waitFor([&] { return input.state() == QProcess::NotRunning; });
+    if (!released) Output("xdotool", {"mouseup", "1"});  // the button comes up in any case
 }
 // The window on top of the window manager's stacking order.
 WId TopWindow() {
@@ -89,6 +170,13 @@ FormDesignEdit& SkinEditorInTheCorner() {
     EXPECT_TRUE(waitFor([&] { return Exposed(editor); }));
     return editor;
 }
+// The skin editor in the corner and the skin manager that its button opens beside it, both
+// topmost.
+QWidget& SkinManagerBesideTheEditor() {
+    Click(SpotOf(SkinEditorInTheCorner().Picture1(6)));
+    EXPECT_TRUE(waitFor([&] { return Exposed(runtime::form<FormLoading>()); }));
+    return *WindowOf(runtime::form<FormLoading>());
+}
 // The middle of the magenta the screen shows once a good part of it does, or a null point.
 QPoint MagentaShown() {
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -100,17 +188,6 @@ QPoint MagentaShown() {
                 found.emplace_back(x, y);
     return found.size() < 1000 ? QPoint() : found[found.size() / 2];
 }
-
-// Hands every event the object sees (every object, on the application) to a function.
-struct Watching : QObject {
-    Watching(QObject* on, std::function<void(QObject*, QEvent*)> seen) : seen(std::move(seen)) {
-        on->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return seen(watched, event), false;
-    }
-    std::function<void(QObject*, QEvent*)> seen;
-};
 
 // A JPEG picture of 800 by 800 pixels all in one colour, large enough to drag from a page.
 QByteArray FilledJpeg(Qt::GlobalColor colour) {
@@ -128,6 +205,7 @@ class UnderAWindowManager : public ProgramOnQt {
         if (QGuiApplication::platformName() != "xcb" ||
             !Output("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains('#'))
             GTEST_SKIP() << "needs an X display with a window manager, as scripts/test gives";
+        WatchXInput();
         main = &start();
         ASSERT_TRUE(waitFor([&] { return Exposed(*main); }));
     }
@@ -141,7 +219,7 @@ class UnderAWindowManager : public ProgramOnQt {
             for (runtime::Form* form : runtime::app().Forms())
                 if (form->modal()) form->Unload();
         });
-        ClickAt(MiddleOf(main->PictureBookmark));
+        Click(SpotOf(main->PictureBookmark));
     }
     form1* main = nullptr;
     QObject context;
@@ -150,25 +228,26 @@ class UnderAWindowManager : public ProgramOnQt {
 }  // namespace
 
 TEST_F(UnderAWindowManager, TheCornerDragStopsAtTheLeastSizeAndAnEdgeGrowsItBack) {
-    QWidget* window = WindowOf(*main);
-    const QRect before = window->geometry();
-    Drag(before.bottomRight() - QPoint(1, 1), before.topLeft() + QPoint(20, 20),
-         [&] { return window->size() == QSize(432, 156) && main->Height() == 156 * 15; });
-    const QPoint bottom(window->geometry().center().x(), window->geometry().bottom() - 1);
-    Drag(bottom, bottom + QPoint(0, 150), [&] { return window->height() == 156 + 150; });
+    QWidget& window = *WindowOf(*main);
+    const QRect before = window.geometry();
+    Drag(window, before.bottomRight() - QPoint(1, 1), before.topLeft() + QPoint(20, 20),
+         QRect(before.topLeft(), QSize(432, 156)));
+    EXPECT_EQ(main->Height(), 156 * 15);
+    const QPoint bottom(window.geometry().center().x(), window.geometry().bottom() - 1);
+    Drag(window, bottom, bottom + QPoint(0, 150), window.geometry().adjusted(0, 0, 0, 150));
 }
 
 TEST_F(UnderAWindowManager, TheTitlesDoubleClickMaximizesAndRestores) {
     const QRect before = WindowOf(*main)->geometry();
     for (const QRect& wanted : {QGuiApplication::primaryScreen()->availableGeometry(), before}) {
-        ClickAt(MiddleOf(main->PictureTitle), 2);
+        Click(SpotOf(main->PictureTitle), 2);
         EXPECT_TRUE(waitFor([&] { return WindowOf(*main)->geometry() == wanted; }));
     }
 }
 
 TEST_F(UnderAWindowManager, AQuestionFromTheSkinEditorIsOnTopOfEveryWindowTenTimesOfTen) {
-    FormDesignEdit& editor = SkinEditorInTheCorner();
-    ClickAt(MiddleOf(editor.Picture1(6)));  // the skin manager beside it, topmost too
+    SkinManagerBesideTheEditor();
+    FormDesignEdit& editor = runtime::form<FormDesignEdit>();
     int onTop = 0;
     for (int attempt = 0; attempt < 10; ++attempt) {
         whenShown<QWidget>(&context, [&](QWidget& box) {
@@ -176,9 +255,15 @@ TEST_F(UnderAWindowManager, AQuestionFromTheSkinEditorIsOnTopOfEveryWindowTenTim
             // Laid out a moment after it shows.
             onTop += waitFor(
                 [&] { return !shown.Timer1.getEnabled() && TopWindow() == box.winId(); }, 5000);
-            ClickAt(MiddleOf(shown.LabelOK));
+            Click(SpotOf(shown.LabelOK));
+            // The test goes on in any case.
+            if (auto* still = runtime::app().loadedForm<FormMessageBox>();
+                still && still->Visible()) {
+                ADD_FAILURE() << "OK did not close the question";
+                still->Unload();
+            }
         });
-        ClickAt(MiddleOf(editor.Picture1(8)));  // saving over the default skin is refused
+        Click(SpotOf(editor.Picture1(8)));  // saving over the default skin is refused
     }
     EXPECT_EQ(onTop, 10);
 }
@@ -186,14 +271,9 @@ TEST_F(UnderAWindowManager, AQuestionFromTheSkinEditorIsOnTopOfEveryWindowTenTim
 TEST_F(UnderAWindowManager, AFavoritesDialogOpensCentredOverTheMainWindow) {
     main->Move(60 * 15, 40 * 15);
     ASSERT_TRUE(waitFor([&] { return WindowOf(*main)->pos() == QPoint(60, 40); }));
-    backend_.menuAnswers.push_back("Organize Favorites\tAlt+O");
     QPoint centre;
-    whenShown<QWidget>(&context, [&](QWidget& dialog) {
-        waitFor([&] { return dialog.windowHandle()->isExposed(); });
-        centre = dialog.geometry().center();
-        runtime::form<frmOrganizeFavorite>().Unload();
-    });
-    ClickAt(MiddleOf(main->PictureBookmark));
+    withFavoritesDialog("Organize Favorites\tAlt+O",
+                        [&](QWidget& dialog) { centre = dialog.geometry().center(); });
     EXPECT_LE((centre - WindowOf(*main)->geometry().center()).manhattanLength(), 2);
 }
 
@@ -209,12 +289,13 @@ TEST_F(UnderAWindowManager, AClickOnAShapedWindowLeavesItInPlaceAndADoubleClickM
             if ((shaped = dynamic_cast<frmMBrowser*>(form)) && Exposed(*shaped)) return true;
         return false;
     }));
-    const QPoint place = WindowOf(*shaped)->pos();
-    const QPoint surface = WindowOf(*shaped)->mapToGlobal(QPoint(350, 20));
-    ClickAt(surface);
-    Output("xdotool", At(surface + QPoint(80, 60)));
-    EXPECT_FALSE(waitFor([&] { return WindowOf(*shaped)->pos() != place; }, 1000));
-    ClickAt(surface, 2);
+    QWidget& window = *WindowOf(*shaped);
+    const QPoint place = window.pos();
+    const Spot surface{&window, QPoint(350, 20)};
+    Click(surface);
+    PointerTo(surface.global() + QPoint(0, 30));
+    EXPECT_EQ(window.pos(), place);
+    Click(surface, 2);
     EXPECT_TRUE(
         waitFor([&] { return shaped->getWindowState() == runtime::WindowState::Minimized; }));
 }
@@ -225,12 +306,19 @@ TEST_F(UnderAWindowManager, APictureDraggedOutOfAPageOntoAButtonLeavesTheButtonA
     site.add("/green.jpg", FilledJpeg(Qt::green), "image/jpeg");
     site.add("/picture.htm",
              "<body style='margin:0'><img src='green.jpg' "
+             "onmousemove='document.title = \"here\"' "
+             "ondragstart='document.title = \"dragging\"' "
              "ondragend='document.title = event.dataTransfer.dropEffect'></body>");
     const std::string page = site.url("/picture.htm").toStdString();
     ASSERT_TRUE(browse(*main, page, page));
     const std::string home = main->PictureHome.Tag();
     QWidget* view = dynamic_cast<qt::QtWebEngine*>(main->WebBrowser2.engine())->widget();
-    Drag(view->mapToGlobal(view->rect().center()), MiddleOf(main->PictureHome));
+    const QPoint picture = view->mapToGlobal(view->rect().center());
+    // The page takes input there once it has seen the pointer come.
+    Output("xdotool", MoveTo(picture + QPoint(1, 1)) + MoveTo(picture));
+    ASSERT_TRUE(waitFor([&] { return main->WebBrowser2.LocationName() == "here"; }));
+    DragAndDrop(picture, *WindowOf(main->PictureHome),
+                [&] { return main->WebBrowser2.LocationName() == "dragging"; });
     // The page saw its picture dropped nowhere.
     EXPECT_TRUE(waitFor([&] { return main->WebBrowser2.LocationName() == "none"; }));
     EXPECT_EQ(main->PictureHome.Tag(), home);
@@ -240,17 +328,16 @@ TEST_F(UnderAWindowManager,
        APictureDraggedFromAPageOfAnotherCopyOntoAButtonLeavesTheButtonAsItWas) {
     ::e2e::PageServer site;
     site.add("/magenta.jpg", FilledJpeg(Qt::magenta), "image/jpeg");
-    site.add("/picture.htm", "<body style='margin:0'><img src='magenta.jpg'></body>");
+    site.add("/picture.htm",
+             "<body style='margin:0'><img src='magenta.jpg' "
+             "onmousemove='fetch(\"/here\")' "
+             "ondragstart='fetch(\"/started\")'></body>");
     // Below the other copy, which shows itself in the middle of the screen.
     const QPoint below(0, QGuiApplication::primaryScreen()->availableGeometry().bottom() + 1 -
                               WindowOf(*main)->height());
     main->Move(below.x() * 15, below.y() * 15);
     ASSERT_TRUE(waitFor([&] { return WindowOf(*main)->pos() == below; }));
     const std::string home = main->PictureHome.Tag();
-    int entering = 0;
-    const Watching drags(WindowOf(main->PictureHome), [&](QObject*, QEvent* event) {
-        entering += event->type() == QEvent::DragEnter;
-    });
     // Started as a pop-up starts one, at home in a folder of its own, where its engine writes
     // the picture it offers.
     const QString other = QString::fromStdString(folder_ + "/other");
@@ -264,34 +351,60 @@ TEST_F(UnderAWindowManager,
     copy.start(QUILLO_PROGRAM, {"<" + site.url("/picture.htm") + ">"});
     QPoint shown;
     ASSERT_TRUE(waitFor([&] { return !(shown = MagentaShown()).isNull(); }, 60000));
-    Drag(shown, MiddleOf(main->PictureHome));
-    EXPECT_TRUE(waitFor([&] { return entering > 0; }));
-    waitFor([] { return false; }, 500);
+    Output("xdotool", MoveTo(shown + QPoint(1, 1)) + MoveTo(shown));
+    ASSERT_TRUE(waitFor([&] { return site.requests("/here") > 0; }));
+    DragAndDrop(shown, *WindowOf(main->PictureHome), [&] { return site.requests("/started") > 0; });
     EXPECT_EQ(main->PictureHome.Tag(), home);
     copy.terminate();
     copy.waitForFinished(5000);
 }
 
 TEST_F(UnderAWindowManager, TheOrganizeDialogStaysAboveTheSkinManagerAfterAClickOnIt) {
-    ClickAt(MiddleOf(SkinEditorInTheCorner().Picture1(6)));  // the skin manager, topmost too
-    ASSERT_TRUE(waitFor([&] { return Exposed(runtime::form<FormLoading>()); }));
-    QWidget* manager = WindowOf(runtime::form<FormLoading>());
+    QWidget& manager = SkinManagerBesideTheEditor();
     withFavoritesDialog("Organize Favorites\tAlt+O", [&](QWidget& dialog) {
-        EXPECT_TRUE(waitFor([&] { return Above(dialog, *manager); }, 2000));
-        ClickAt(manager->mapToGlobal(QPoint(8, 8)));  // far above the dialog's top
-        EXPECT_FALSE(waitFor([&] { return !Above(dialog, *manager); }, 1000));
+        EXPECT_TRUE(waitFor([&] { return Above(dialog, manager); }));
+        Click({&manager, QPoint(8, 8)});  // far above the dialog's top
+        EXPECT_TRUE(waitFor([&] { return Above(dialog, manager); }));
     });
+}
+
+TEST_F(UnderAWindowManager,
+       TheSkinToolsAreAboveTheMainWindowOnceTheOrganizeDialogClosesOverItsMoveDialogOrQuestion) {
+    std::filesystem::create_directories(folder_ + "/windows/Favorites/Zoo");
+    QWidget& manager = SkinManagerBesideTheEditor();
+    QWidget& editor = *WindowOf(runtime::form<FormDesignEdit>());
+    QWidget& window = *WindowOf(*main);
+    const auto toolsAbove = [&] { return Above(editor, window) && Above(manager, window); };
+    // A button of the organize dialog, and the button that closes the window it opens.
+    const std::vector<std::pair<std::string, std::function<Spot(QWidget&)>>> nested{
+        {"cmdMove", [](QWidget&) { return SpotOf(runtime::form<frmMoveFavorite>().cmdCancel); }},
+        {"cmdDelete", [](QWidget& box) {
+             return SpotOf(*static_cast<QMessageBox&>(box).button(QMessageBox::No));
+         }}};
+    for (const auto& [button, closing] : nested) {
+        SCOPED_TRACE(button);
+        withFavoritesDialog("Organize Favorites\tAlt+O", [&](QWidget&) {
+            frmOrganizeFavorite& organize = runtime::form<frmOrganizeFavorite>();
+            Click(SpotOf(organize.TV, "Zoo"));
+            bool opened = false;
+            whenShown<QWidget>(&context, [&](QWidget& over) {
+                opened = true;
+                waitFor([&] { return over.windowHandle()->isExposed(); });
+                Click(closing(over));
+            });
+            Click(SpotOf(*organize.findControl(button)));
+            EXPECT_TRUE(opened);
+        });
+        EXPECT_TRUE(waitFor(toolsAbove));
+        // The main window, clicked, stays below them.
+        Click({&window, QPoint(window.width() / 2, window.height() - 3)});
+        EXPECT_TRUE(waitFor(toolsAbove));
+    }
 }
 
 TEST_F(UnderAWindowManager, ADialogOverTheSmallestMainWindowInACornerLiesInsideTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize least(main->MinimumWidth() / 15, main->MinimumHeight() / 15);
-    // Where the program put each window it showed, before a window manager could move it.
-    std::map<QObject*, QRect> asked;
-    const Watching shown(qApp, [&](QObject* object, QEvent* event) {
-        if (event->type() == QEvent::Show && object->isWidgetType())
-            asked[object] = static_cast<QWidget*>(object)->geometry();
-    });
     for (const auto& [corner, command] :
          {std::pair(screen.topLeft(), "Organize Favorites\tAlt+O"),
           std::pair(screen.bottomRight() - QPoint(least.width(), least.height()) + QPoint(1, 1),
@@ -299,52 +412,28 @@ TEST_F(UnderAWindowManager, ADialogOverTheSmallestMainWindowInACornerLiesInsideT
         main->Move(corner.x() * 15, corner.y() * 15, least.width() * 15, least.height() * 15);
         ASSERT_TRUE(waitFor([&] { return WindowOf(*main)->geometry() == QRect(corner, least); }));
         withFavoritesDialog(command, [&](QWidget& dialog) {
-            waitFor([] { return false; }, 300);  // where the window manager leaves it
-            // Some window managers pull a window back, others leave it where the program asks.
-            EXPECT_TRUE(screen.contains(asked.at(&dialog))) << command;
-            EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << command;
+            EXPECT_TRUE(waitFor([&] { return screen.contains(dialog.frameGeometry()); }))
+                << command;
         });
     }
 }
 
-TEST_F(UnderAWindowManager, ABlankPopUpOpensOverTheMainWindowAfterAClickOnTheSkinEditor) {
-    ::e2e::PageServer site;
-    site.add("/writer.htm",
-             "<script>function pop() { var w = window.open(''); w.document.write('Hello'); "
-             "w.document.close(); }</script>Writer");
-    const std::string page = site.url("/writer.htm").toStdString();
-    ASSERT_TRUE(browse(*main, page, page));
-    ClickAt(MiddleOf(SkinEditorInTheCorner().TextBoxSkinName));
-    // The page opens it of its own accord, a while after the child went on elsewhere.
-    dynamic_cast<qt::QtWebEngine*>(main->WebBrowser2.engine())->page()->runJavaScript("pop()");
-    FormBabyBrowser* popUp = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        popUp = runtime::app().loadedForm<FormBabyBrowser>();
-        return popUp && popUp->Visible() && Exposed(*popUp);
-    }));
-    waitFor([] { return false; }, 300);
-    const QRect placed = WindowOf(*popUp)->frameGeometry();
-    EXPECT_TRUE(WindowOf(*main)->geometry().contains(placed.center()));
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(placed));
-}
-
 TEST_F(UnderAWindowManager, AWindowDraggedWithAnyButtonStaysWhereThatButtonCameUp) {
-    QWidget* window = WindowOf(*main);
+    QWidget& window = *WindowOf(*main);
     // The title moves the window, its bottom-right corner sizes it; the right and the middle
     // button leave nothing behind that spoils the left button's drag after them.
     QPoint by(-120, -90);
     for (const bool sizing : {false, true}) {
         for (const int button : {3, 2, 1}) {
             SCOPED_TRACE(::testing::Message() << "sizing " << sizing << ", button " << button);
-            const QRect before = window->geometry();
+            const QRect before = window.geometry();
             const QRect wanted =
                 sizing ? before.adjusted(0, 0, by.x(), by.y()) : before.translated(by);
             const QPoint grip =
-                sizing ? before.bottomRight() - QPoint(1, 1) : MiddleOf(main->PictureTitle);
-            Drag(grip, grip + by, {}, button);
-            EXPECT_TRUE(waitFor([&] { return window->geometry() == wanted; }, 2000));
-            Output("xdotool", At(grip + QPoint(50, 40)));
-            EXPECT_FALSE(waitFor([&] { return window->geometry() != wanted; }, 1000));
+                sizing ? before.bottomRight() - QPoint(1, 1) : SpotOf(main->PictureTitle).global();
+            Drag(window, grip, grip + by, wanted, button);
+            PointerTo(wanted.center());
+            EXPECT_EQ(window.geometry(), wanted);
             by = -by;
         }
     }

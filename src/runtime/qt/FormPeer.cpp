@@ -71,12 +71,17 @@ void FormPeer::apply(Property property) {
 void FormPeer::applyFlags() {
     const int border = form().BorderStyle();
     // A modal window is a dialog, which the window system keeps with the window that owns it.
-    // It takes the topmost layer, and the windows it blocks leave that layer while it is up:
-    // whatever the window manager does with a dialog, no window of the program can come over it.
+    // It takes the topmost layer, and the topmost windows it blocks leave that layer while any
+    // modal window is up: whatever the window manager does with a dialog, no window of the
+    // program can come over it. The toolkit counts the modal windows; a window is unblocked
+    // only when the last one closes. A modal window keeps its layer for as long as it is shown,
+    // also while a modal window opened over it blocks it: some window managers (fluxbox) carry
+    // a dialog's change of layer to every window of its family, and would leave the main
+    // window that owns it on the topmost layer, above the tool windows.
     const bool modal = form().modal();
     Qt::WindowFlags flags = modal ? Qt::Dialog : border >= 4 ? Qt::Tool : Qt::Window;
     if (border == 0) flags |= Qt::FramelessWindowHint;
-    if ((topmost_ || modal) && !blocked_) flags |= Qt::WindowStaysOnTopHint;
+    if ((topmost_ && !blocked_) || modal) flags |= Qt::WindowStaysOnTopHint;
     QWidget* window = widget();
     if (window->windowFlags() == flags) return;
     QWindow* handle = window->windowHandle();

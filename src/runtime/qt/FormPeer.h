@@ -26,7 +26,8 @@ class FormPeer : public WidgetPeer {
     static FormPeer* of(const runtime::Form& form);
     void setTopmost(bool topmost);
     bool topmost() const { return topmost_; }
-    // A modal window of the program blocks this one (or no longer does).
+    // A modal window of the program blocks this one (or, once the last one has closed, no
+    // longer does).
     void setBlocked(bool blocked);
 
   protected:
