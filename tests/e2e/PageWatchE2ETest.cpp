@@ -97,11 +97,17 @@ class PageWatch : public ::testing::Test {
         return result.value_or(QVariant());
     }
 
-    // A click of the user's at a place of the page.
+    // A click of the user's at a place of the page, once the page takes input there: the view
+    // has the widget that takes it, and the page has laid out what is at that place.
     void click(QPoint at) {
         auto* view = qobject_cast<QWebEngineView*>(engine().widget());
-        QWidget* target = view->focusProxy() ? view->focusProxy() : view;
-        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        ASSERT_TRUE(waitFor([&] { return view->focusProxy() != nullptr; }));
+        const QString laidOut =
+            QStringLiteral("document.elementFromPoint(%1, %2) !== document.documentElement")
+                .arg(at.x())
+                .arg(at.y());
+        ASSERT_TRUE(waitFor([&] { return evaluate(laidOut).toBool(); }));
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, at);
     }
 
     bool seenIn(const std::string& document) const {
