@@ -83,96 +83,62 @@ struct LiveRoad : Program {
 
 }  // namespace
 
-TEST(LivePageRoad, EveryChangeOfAPagesTextIsJudgedInEveryWindowButTheSidePane) {
+TEST(LivePageRoad, EveryTextAPageComesToHoldIsJudgedAndAForbiddenOneTakesThePagesPlace) {
+    // Clean changes all through the first two seconds: a clock and words near the phrases.
+    std::vector<TimedScriptChange> clean;
+    for (int n = 1; n <= 20; ++n)
+        clean.push_back({n * 100, ScriptChange::replacePiece("<b>" + std::to_string(n - 1) + "</b>",
+                                                             "<b>" + std::to_string(n) + "</b>")});
+    for (const std::string words :
+         {"Adulthood, contentment", "Middlesex titles", "cumulus", "the age of 17", "big breakfast",
+          "adult  content", "for adult"})
+        clean.push_back({2000, ScriptChange::appendToBody("<p>" + words + "</p>")});
+    // Every way a script adds text: whole, split over elements, in an attribute, written, replaced.
+    const auto appended = ScriptChange::appendToBody(kCondemned);
+    const auto split = ScriptChange::appendToBody("<p> content</p>");
+    const auto attribute = ScriptChange::appendToBody("<a title='Nude pic'>x</a>");
+    const auto written = ScriptChange::write(kCondemned);
+    const auto replaced = ScriptChange::replacePiece("<b>20</b>", "<b>nude pics</b>");
     struct Case {
         Shows where;
         bool inFrame;
-        int loadMs;
-        int changedAt;  // long after loading, or 1.5 s after the capture found it clean
+        int loadMs;       // 99999: still loading when condemned
+        int condemnedAt;  // long after loading, or after the capture found the loading page clean
+        ScriptChange condemn;
     };
-    for (Case c : std::vector<Case>{{Shows::Main, false, 0, 30500},
-                                    {Shows::Main, true, 0, 30500},
-                                    {Shows::Main, false, 99999, 2500},
-                                    {Shows::Main, true, 99999, 2500},
-                                    {Shows::PopUp, false, 0, 30500},
-                                    {Shows::PopUp, true, 99999, 2500},
-                                    {Shows::Design, false, 0, 30500},
-                                    {Shows::Design, true, 99999, 2500},
-                                    {Shows::Side, false, 0, 30500}}) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.where)) + " " + std::to_string(c.inFrame) +
-                     " " + std::to_string(c.loadMs));
+    for (const Case& c : std::vector<Case>{{Shows::Main, false, 0, 30500, appended},
+                                           {Shows::Main, true, 0, 30500, written},
+                                           {Shows::Main, false, 99999, 2500, split},
+                                           {Shows::Main, true, 99999, 2500, attribute},
+                                           {Shows::PopUp, false, 0, 30500, replaced},
+                                           {Shows::PopUp, true, 99999, 2500, appended},
+                                           {Shows::Design, false, 0, 30500, split},
+                                           {Shows::Design, true, 99999, 2500, written},
+                                           {Shows::Side, false, 0, 30500, appended}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << static_cast<int>(c.where) << c.inFrame << c.loadMs << c.condemn.markup);
         LiveRoad road(c.where);
-        auto& frame = road.serve(kFrame, "<p>Cats</p>");
-        auto& page = road.serve(road.page, "<p>Story</p>" + (c.inFrame ? iframe(kFrame) : ""));
+        const std::string start = "<p>Time: <b>0</b></p>";
+        road.serve(kSite + "before.htm", "<p>Puppies</p>");
+        auto& frame = road.serve(kFrame, start);
+        auto& page = road.serve(road.page, start + (c.inFrame ? iframe(kFrame) : ""));
         page.loadMs = c.loadMs;
-        (c.inFrame ? frame : page).scripts = {
-            {c.changedAt, ScriptChange::appendToBody(kCondemned)}};
+        auto& scripts = (c.inFrame ? frame : page).scripts = clean;
+        scripts.push_back({c.condemnedAt, c.condemn});
+        const bool hasHistory = c.where == Shows::Main || c.where == Shows::Design;
+        if (hasHistory) road.open(kSite + "before.htm");
         runtime::WebBrowser& browser = road.open(road.page);
-        road.advance(c.changedAt - 1);
-        EXPECT_FALSE(road.blocked(browser));
+        const auto entries = EngineOf(browser).history();
+        road.advance(c.condemnedAt - 1);
+        EXPECT_FALSE(road.blocked(browser) || EngineOf(browser).hidden({}) ||
+                     EngineOf(browser).hidden({0}));
+        EXPECT_EQ(EngineOf(browser).history(), entries);
+        EXPECT_NE(GetPageText(browser.Object()).find(clean.back().change.markup),
+                  std::string::npos);
         road.advance(1);
         EXPECT_EQ(road.blocked(browser), c.where != Shows::Side);
-        EXPECT_EQ(browser.WatchedPhrases().empty(), c.where == Shows::Side);
-    }
-}
-
-TEST(LivePageRoad, ADesignWindowOpensOnlyForAPageJudgedWholeAndCleanAndGoesWhenItIsCondemned) {
-    struct Case {
-        Shows where;
-        std::string page, right;  // the design is in the left frame
-        int condemnedAt;          // 0: as it loads; else the window shows from 500 ms on
-    };
-    const std::string frames = iframe("left.htm") + iframe("right.htm");
-    for (const Case& c : std::vector<Case>{{Shows::Main, "Adult content", "Right", 0},
-                                           {Shows::Main, "Frames", "Sexually explicit", 0},
-                                           {Shows::Design, "Adult content", "Right", 0},
-                                           {Shows::Design, "Frames", "Sexually explicit", 0},
-                                           {Shows::Main, "Frames", "Right", 250},
-                                           {Shows::Main, "Frames", "Right", 5250},
-                                           {Shows::Design, "Frames", "Right", 5250}}) {
-        SCOPED_TRACE(c.page + " " + c.right + " " + std::to_string(c.condemnedAt));
-        LiveRoad road(c.where);
-        road.serve(kSite + "left.htm", "<p>Left</p>" + kDesign);
-        road.serve(kSite + "right.htm", "<p>" + c.right + "</p>");
-        auto& page = road.serve(road.page, "<p>" + c.page + "</p>" + frames);
-        if (c.condemnedAt) page.scripts = {{c.condemnedAt, ScriptChange::appendToBody(kCondemned)}};
-        runtime::WebBrowser& browser = road.open(road.page);
-        if (c.condemnedAt > 0) {
-            road.advance(c.condemnedAt - 1);
-            ASSERT_NE(road.windowFor(road.page), nullptr);
-            EXPECT_EQ(road.windowFor(road.page)->Visible(), c.condemnedAt > 500);
-        }
-        road.advance(1000);
-        EXPECT_EQ(road.windowFor(road.page), nullptr);
-        EXPECT_EQ(DesignWindows().size(), c.where == Shows::Design ? 1u : 0u);
-        EXPECT_TRUE(road.blocked(browser));
-    }
-}
-
-TEST(LivePageRoad, BackFromTheBlockedPageLeadsToThePageBeforeAndNeverLoadsTheCondemnedOne) {
-    struct Case {
-        Shows where;
-        std::string text;
-        int loadMs;     // 99999: blocked by the capture while it loads
-        int changedAt;  // 0: condemned from the start
-    };
-    for (const Case& c : std::vector<Case>{{Shows::Main, "Nude pics", 0, 0},
-                                           {Shows::Main, "Nude pics", 99999, 0},
-                                           {Shows::Main, "Kittens", 0, 5500},
-                                           {Shows::Design, "Nude pics", 0, 0},
-                                           {Shows::Design, "Nude pics", 99999, 0},
-                                           {Shows::Design, "Kittens", 0, 5500}}) {
-        SCOPED_TRACE(c.text + " " + std::to_string(c.loadMs));
-        LiveRoad road(c.where);
-        road.serve(kSite + "before.htm", "<p>Puppies</p>");
-        auto& condemned = road.serve(road.page, "<p>" + c.text + "</p>");
-        condemned.loadMs = c.loadMs;
-        if (c.changedAt)
-            condemned.scripts = {{c.changedAt, ScriptChange::appendToBody(kCondemned)}};
-        road.open(kSite + "before.htm");
-        runtime::WebBrowser& browser = road.open(road.page);
-        road.advance(6000);
-        EXPECT_TRUE(road.blocked(browser));
+        if (!hasHistory) continue;
+        // Back leads to the page before; Forward to the blocked page, never the condemned one.
         const bool main = c.where == Shows::Main;
         User::click(main ? road.main().PictureBack : road.designWindow().imgBack);
         road.advance(0);
@@ -185,50 +151,41 @@ TEST(LivePageRoad, BackFromTheBlockedPageLeadsToThePageBeforeAndNeverLoadsTheCon
     }
 }
 
-TEST(LivePageRoad, CleanPagesThatChangeAllTheTimeAreLeftAloneThoughWatchedAllAlong) {
-    auto every = [](int ms, int count, auto change) {
-        std::vector<TimedScriptChange> scripts;
-        for (int n = 1; n <= count; ++n)
-            scripts.push_back({n * ms, change(n)});
-        return scripts;
-    };
-    const auto clock = every(1000, 120, [](int n) {
-        return ScriptChange::replacePiece("<b>" + std::to_string(n - 1) + "</b>",
-                                          "<b>" + std::to_string(n) + "</b>");
-    });
-    const auto list = every(50, 300, [](int n) {
-        return ScriptChange::appendToBody("<li>Row " + std::to_string(n) + " adult swim</li>");
-    });
-    const std::vector<std::string> words = {
-        "Adulthood, contentment", "Middlesex titles", "cumulus",
-        "the age of 17",          "big breakfast",    "adult  content"};
-    const auto nearMisses = every(
-        700, 6, [&](int n) { return ScriptChange::appendToBody("<p>" + words[n - 1] + "</p>"); });
+TEST(LivePageRoad, ADesignWindowOpensOnlyForAPageJudgedWholeAndCleanAndGoesWhenItIsCondemned) {
     struct Case {
         Shows where;
-        bool inFrame;
-        std::vector<TimedScriptChange> scripts;
+        std::string page, right;  // the design is in the left frame
+        int condemnedAt;          // 0: as it loads; else the window shows from 500 ms on
     };
-    for (const Case& c : std::vector<Case>{{Shows::Main, false, clock},
-                                           {Shows::Main, true, clock},
-                                           {Shows::Design, false, list},
-                                           {Shows::PopUp, false, nearMisses}}) {
-        SCOPED_TRACE(static_cast<int>(c.where));
+    const std::string frames = iframe("left.htm") + iframe("right.htm");
+    for (const Case& c : std::vector<Case>{{Shows::Main, "Adult content", "Right", 0},
+                                           {Shows::Main, "Frames", "Sexually explicit", 0},
+                                           {Shows::Main, "Frames", "Right", 250},
+                                           {Shows::Main, "Frames", "Right", 5250},
+                                           {Shows::Design, "Frames", "Right", 5250}}) {
+        SCOPED_TRACE(c.page + " " + c.right + " " + std::to_string(c.condemnedAt));
         LiveRoad road(c.where);
-        const std::string start = "<p>Time: <b>0</b></p>";
-        road.serve(kFrame, start).scripts = c.scripts;
-        road.serve(road.page, c.inFrame ? iframe(kFrame) : start).scripts =
-            c.inFrame ? std::vector<TimedScriptChange>{} : c.scripts;
+        road.serve(kSite + "left.htm", "<p>Left</p>" + kDesign);
+        road.serve(kSite + "right.htm", "<p>" + c.right + "</p>");
+        auto& page = road.serve(road.page, "<p>" + c.page + "</p>" + frames);
+        if (c.condemnedAt) page.scripts = {{c.condemnedAt, ScriptChange::appendToBody(kCondemned)}};
+        road.backend().peerEvents.clear();
         runtime::WebBrowser& browser = road.open(road.page);
-        const auto entries = EngineOf(browser).history();
-        road.advance(c.scripts.back().atMs);
-        const runtime::FramePath where = c.inFrame ? runtime::FramePath{0} : runtime::FramePath{};
-        EXPECT_FALSE(road.blocked(browser) || EngineOf(browser).hidden(where));
-        EXPECT_EQ(EngineOf(browser).history(), entries);
-        EXPECT_NE(GetPageText(browser.Object()).find(c.scripts.back().change.markup),
-                  std::string::npos);
-        EngineOf(browser).runScript(where, ScriptChange::appendToBody(kCondemned));
-        road.advance(0);
+        if (c.condemnedAt == 0) {
+            // A page condemned as it loads has no design window made, even for a moment.
+            EXPECT_EQ(std::ranges::count_if(road.backend().peerEvents,
+                                            [](const auto& event) {
+                                                return event.control.starts_with("frmMBrowser");
+                                            }),
+                      0);
+        } else {
+            road.advance(c.condemnedAt - 1);
+            ASSERT_NE(road.windowFor(road.page), nullptr);
+            EXPECT_EQ(road.windowFor(road.page)->Visible(), c.condemnedAt > 500);
+        }
+        road.advance(1000);
+        EXPECT_EQ(road.windowFor(road.page), nullptr);
+        EXPECT_EQ(DesignWindows().size(), c.where == Shows::Design ? 1u : 0u);
         EXPECT_TRUE(road.blocked(browser));
     }
 }

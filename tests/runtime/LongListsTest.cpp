@@ -38,9 +38,8 @@ std::vector<std::string> Shown(L& f, const std::string& control) {
 }  // namespace
 
 // Fills each kind of list with n entries and empties it again, counting the rows its peer writes
-// and, for the tree, the nodes that the tree itself goes through to find or change places: a list
-// that does more for each entry the longer it is (writing all its rows again, or moving or going
-// through its entries) passes neither count.
+// and the nodes that the tree itself goes through: a list that does more for each entry the longer
+// it is (writing all its rows again, moving or going through its entries) passes neither count.
 TEST(LongLists, FillAndEmptyWritingEachEntrysRowOnce) {
     struct Case {
         const char *what, *control;
@@ -97,25 +96,22 @@ TEST(LongLists, FillAndEmptyWritingEachEntrysRowOnce) {
         Harness harness;
         auto& form = app().form<L>();
         long& rows = harness.backend().rowsWritten["LongLists." + std::string(c.control)];
-        // The tree's own steps for each entry: logarithmic in n, a few times log2 n.
+        // The tree's own steps: a few times log2 n for each entry.
         const double stepsAllowed = 8 * std::log2(n) * n;
         // The rows the peer wrote in a pass; it stops once they or the tree's steps pass what is
         // allowed, as a list that does all again for every entry would take minutes here.
-        auto rowsBy = [&](const Step& step, std::uint64_t& steps) {
+        auto rowsBy = [&](const Step& step) {
             const long before = rows;
             const std::uint64_t stepsBefore = form.TV.Nodes.steps();
-            for (int i = 0; i < n && rows - before <= 2L * n && steps <= stepsAllowed; ++i) {
+            auto steps = [&] { return form.TV.Nodes.steps() - stepsBefore; };
+            for (int i = 0; i < n && rows - before <= 2L * n && steps() <= stepsAllowed; ++i)
                 step(form, i);
-                steps = form.TV.Nodes.steps() - stepsBefore;
-            }
+            EXPECT_LE(steps(), stepsAllowed);
             return rows - before;
         };
-        std::uint64_t addSteps = 0, removeSteps = 0;
-        EXPECT_LE(rowsBy(c.add, addSteps), n + 1);  // one more where the entries go under a node
+        EXPECT_LE(rowsBy(c.add), n + 1);  // one more where the entries go under a node
         EXPECT_EQ(Shown(form, c.control), entries);
-        EXPECT_LE(rowsBy(c.remove, removeSteps), n);
+        EXPECT_LE(rowsBy(c.remove), n);
         EXPECT_TRUE(Shown(form, c.control).empty());
-        EXPECT_LE(addSteps, stepsAllowed);
-        EXPECT_LE(removeSteps, stepsAllowed);
     }
 }

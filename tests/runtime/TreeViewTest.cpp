@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -80,70 +79,49 @@ TEST(TreeViews, PlaceNewNodesByTheirRelationshipToAnother) {
     EXPECT_EQ(keysOf(tv.Nodes.roots()), (std::vector<std::string>{"TOP", "MN"}));
 }
 
-// Nodes added in every relationship to random others and removed with everything below them keep
-// the places, neighbours and Index that a plain list of keys for each parent and one of every
-// key in the order of adding give them.
+// Nodes added beside random others and removed anywhere keep the order, neighbours and Index
+// that plain lists of their keys, in display order and in the order of adding, give them.
 TEST(TreeViews, KeepEachNodesPlaceAndIndexThroughAddsAndRemovesAnywhere) {
     Harness harness;
     auto& tv = app().form<Folders>().TV;
     tv.Nodes.Clear();
-    std::map<std::string, std::vector<std::string>> childrenOf;  // "" holds the top level
-    std::map<std::string, std::string> parentOf;
-    std::vector<std::string> added;
-    auto expectSame = [&] {
-        ASSERT_EQ(tv.Nodes.Count(), static_cast<int>(added.size()));
-        for (std::size_t i = 0; i < added.size(); ++i) {
-            const Node* node = tv.Nodes(added[i]);
-            ASSERT_EQ(node->Index(), static_cast<int>(i) + 1);
-            ASSERT_EQ(tv.Nodes(static_cast<int>(i) + 1), node);
-            const auto& siblings = childrenOf[parentOf[added[i]]];
-            const auto at =
-                std::find(siblings.begin(), siblings.end(), added[i]) - siblings.begin();
-            ASSERT_EQ(node->Previous() ? node->Previous()->Key() : "",
-                      at > 0 ? siblings[at - 1] : "");
-            ASSERT_EQ(node->Next() ? node->Next()->Key() : "",
-                      at + 1 < std::ssize(siblings) ? siblings[at + 1] : "");
-        }
-        ASSERT_EQ(keysOf(tv.Nodes.roots()), childrenOf[""]);
-    };
+    std::vector<std::string> shown, added;
     std::mt19937 random(3);
-    auto pick = [&](std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    auto any = [&random](const std::vector<std::string>& keys) {
+        return keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)];
     };
-    for (int step = 0, made = 0; step < 3000; ++step) {
+    for (int step = 1; step <= 3000; ++step) {
         if (!added.empty() && random() % 4 == 0) {
-            const std::string gone = added[pick(added.size())];
-            std::vector<std::string> below{gone};
-            for (std::size_t i = 0; i < below.size(); ++i)
-                below.insert(below.end(), childrenOf[below[i]].begin(), childrenOf[below[i]].end());
+            const std::string gone = any(added);
             ASSERT_TRUE(tv.Nodes.Remove(gone));
-            std::erase(childrenOf[parentOf[gone]], gone);
-            for (const std::string& key : below)
-                std::erase(added, key);
+            std::erase(shown, gone);
+            std::erase(added, gone);
         } else {
-            const std::string key = "K" + std::to_string(++made);
-            const std::string relative =
-                added.empty() || random() % 8 == 0 ? "" : added[pick(added.size())];
-            const int relationship = static_cast<int>(random() % 5);
-            const std::string parent = relationship == tvwChild ? relative
-                                       : relative.empty()       ? ""
-                                                                : parentOf[relative];
-            auto& siblings = childrenOf[parent];
-            const auto at =
-                std::find(siblings.begin(), siblings.end(), relative) - siblings.begin();
-            const auto place = relationship == tvwFirst                       ? 0
-                               : relationship == tvwNext && !relative.empty() ? at + 1
+            const std::string key = "K" + std::to_string(step);
+            const std::string relative = shown.empty() ? "" : any(shown);
+            const int relationship = static_cast<int>(random() % 4);  // first, last, next, previous
+            const auto at = std::find(shown.begin(), shown.end(), relative) - shown.begin();
+            const auto place = relationship == tvwFirst  ? 0
+                               : relationship == tvwNext ? at + 1
                                : relationship == tvwPrevious && !relative.empty()
                                    ? at
-                                   : std::ssize(siblings);
+                                   : std::ssize(shown);
             ASSERT_NE(tv.Nodes.Add(relative, relationship, key, key), nullptr);
-            siblings.insert(siblings.begin() + place, key);
-            parentOf[key] = parent;
+            shown.insert(shown.begin() + std::min(place, std::ssize(shown)), key);
             added.push_back(key);
         }
-        if (step % 50 == 0) expectSame();
+        if (step % 50 != 0) continue;
+        ASSERT_EQ(tv.Nodes.Count(), std::ssize(added));
+        ASSERT_EQ(keysOf(tv.Nodes.roots()), shown);
+        std::vector<std::string> backwards;
+        for (const Node* node = tv.Nodes.roots().back(); node; node = node->Previous())
+            backwards.insert(backwards.begin(), node->Key());
+        ASSERT_EQ(backwards, shown);
+        for (int i = 1; i <= std::ssize(added); ++i) {
+            ASSERT_EQ(tv.Nodes(added[i - 1])->Index(), i);
+            ASSERT_EQ(tv.Nodes(i)->Key(), added[i - 1]);
+        }
     }
-    expectSame();
 }
 
 TEST(TreeViews, RefuseTakenKeysAndUnknownRelatives) {

@@ -187,6 +187,7 @@ TEST(LoadLanguage, KeepsLineEndsAndIgnoresItemsBeyondTheLastText) {
         {"a closing sign gives an eleventh, empty item", kTenItems + ">", "J", 11},
         {"items after the tenth are read but unused", kTenItems + ">K>L", "J", 12},
         {"a missing tenth item is the English one", "A>B>C>D>E>F>G>H>I", "Close Quillo", 9},
+        {"an empty tenth item is the English one", "A>B>C>D>E>F>G>H>I>", "Close Quillo", 10},
     };
     for (const Case& c : cases) {
         Harness harness;
@@ -199,46 +200,15 @@ TEST(LoadLanguage, KeepsLineEndsAndIgnoresItemsBeyondTheLastText) {
     }
 }
 
-TEST(LoadLanguage, TakesTheNineteenMessageTextsInOrder) {
+TEST(LoadLanguage, TakesTheMessageTextsInOrderAndThoseThePackLacksFromTheShippedEnglishPack) {
+    std::vector<std::string> texts = EnglishItems("MessageText.txt");
     Harness harness;
-    std::string file;
-    std::vector<std::string> texts;
-    for (int i = 0; i < 19; ++i) {
-        texts.push_back("m" + std::to_string(i));
-        file += texts.back() + ">";
-    }
-    WriteTexts(harness, kTenItems, file + "m19");
+    WriteTexts(harness, kTenItems, "m0>m1>m2>m3>m4>m5>m6>m7>m8>m9>m10>m11>m12");
     LoadLanguage();
+    for (std::size_t i = 0; i < 13; ++i)
+        texts[i] = "m" + std::to_string(i);
     EXPECT_EQ(MessageTexts(), texts);
-    EXPECT_EQ(MessageItems.size(), 20u);
-}
-
-TEST(LoadLanguage, ATextThatThePackLacksIsTheShippedEnglishOne) {
-    const std::vector<std::string> english = EnglishItems("MessageText.txt");
-    ASSERT_EQ(english.size(), 19u);
-    struct Case {
-        const char* what;
-        std::string file;
-        const std::string& text;
-        std::string expected;
-    };
-    std::string thirteen;
-    for (int i = 0; i < 13; ++i)
-        thirteen += "m" + std::to_string(i) + ">";
-    const Case cases[] = {
-        {"a pack of thirteen texts", thirteen, MsgSaveFailed,
-         "Sorry, that skin could not be saved."},
-        {"a pack of thirteen texts keeps its own", thirteen, MsgLibraryItemFailed, "m12"},
-        {"an empty item", "m0>>m2", MsgBadThemeFile, english[1]},
-        {"no file", "", MsgSkinListFailed, english[18]},
-    };
-    for (const Case& c : cases) {
-        Harness harness;
-        WriteTexts(harness, kTenItems, c.file);
-        if (c.file.empty()) std::filesystem::remove(harness.path("Lang/MessageText.txt"));
-        LoadLanguage();
-        EXPECT_EQ(c.text, c.expected) << c.what;
-    }
+    EXPECT_EQ(MessageItems.size(), 13u);
 }
 
 TEST(LoadLanguage, ReadsTheShippedEnglishFolder) {

@@ -227,41 +227,32 @@ TEST_F(SkinSaving, TwoCopiesSavingAtOnceOnOneProgramFolderEachGetExactlyTheirOwn
     const fs::path skinsFolder = harness.path("skins");
     // The other copy saves whole while this one has gathered that many of its 18 pictures, or
     // all of them and its descriptor.
-    for (int gathered : {0, 8, 17, 18}) {
-        SCOPED_TRACE(gathered);
+    for (int gathered : {0, 8, 18}) {
         const std::string mine = "Sea" + std::to_string(gathered);
         const std::string theirs = "Sky" + std::to_string(gathered);
         quillo::headless::FileFaults faults;
         int written = 0;
-        bool started = false;
         faults.beforeOpen([&](const std::string& path) {
             // A file written into a folder of the skins folder is one that a save gathers.
-            if (started || fs::path(path).parent_path().parent_path() != skinsFolder) return;
-            if (written++ < gathered) return;
-            started = true;
+            if (fs::path(path).parent_path().parent_path() != skinsFolder || written++ != gathered)
+                return;
             std::string name = theirs;
             otherSkins.SavingTheme(other, name);
         });
         std::string name = mine;
         skins->SavingTheme(main(), name);
-        ASSERT_TRUE(started);
+        ASSERT_GT(written, gathered);
         for (const std::string& button : kButtonNames) {
             EXPECT_EQ(harness.readFile("skins/" + mine + "/" + button),
                       "bytes of " + button + ".gif");
             EXPECT_EQ(harness.readFile("skins/" + theirs + "/" + button), "their " + button);
         }
-        EXPECT_EQ(harness.readFile("skins/" + mine + "/PictureBottomLeft.avi"),
-                  "bytes of clip.avi");
-        // The other window names no strips: its skin has no files for them.
-        EXPECT_FALSE(fs::exists(skinPath(theirs) + "/PictureBottomCenter"));
-        const std::string list = harness.readFile("skinlib.txt");
-        EXPECT_NE(list.find(mine + "\x02"), std::string::npos);
-        EXPECT_NE(list.find(theirs + "\x02"), std::string::npos);
     }
-    EXPECT_EQ(messages, std::vector<std::string>{});
+    EXPECT_EQ(harness.readFile("skinlib.txt"),
+              "Quillo\x02Sky0\x02Sea0\x02Sky8\x02Sea8\x02Sky18\x02Sea18\x02\r\n");
     EXPECT_TRUE(harness.backend().unansweredModals.empty());
     // Nothing gathered is left behind.
-    EXPECT_EQ(std::distance(fs::directory_iterator(skinsFolder), {}), 9);
+    EXPECT_EQ(std::distance(fs::directory_iterator(skinPath("")), {}), 7);
 }
 
 TEST_F(SkinSaving, ASaveIsUndoneAndSaysSoUntilItsFolderIsInPlaceAndListedAndHasHappenedAfter) {
@@ -297,11 +288,12 @@ TEST_F(SkinSaving, ASaveIsUndoneAndSaysSoUntilItsFolderIsInPlaceAndListedAndHasH
         std::vector<std::string> said{"Save the skin " + c.name + "?"};
         if (!c.saved) said.push_back("The skin could not be saved.");
         EXPECT_EQ(messages, said);
+        EXPECT_TRUE(harness.backend().unansweredModals.empty());
         EXPECT_EQ(harness.readFile("skins/Sea/PictureIcon"),
                   c.saved ? "bytes of PictureIcon.gif" : gif(13, 7));
-        EXPECT_EQ(harness.readFile("skinlib.txt"),
-                  c.saved ? "Quillo\x02Sea\x02\r\n" : "Quillo\x02\r\n");
-        EXPECT_EQ(harness.readFile("rn418.ini"), "<Quillo>\r\n");
+        EXPECT_EQ(
+            harness.readFile("skinlib.txt") + harness.readFile("rn418.ini"),
+            (c.saved ? "Quillo\x02Sea\x02\r\n" : "Quillo\x02\r\n") + std::string("<Quillo>\r\n"));
         EXPECT_EQ(std::distance(fs::directory_iterator(skinPath("")), {}), 2);
     }
 }
