@@ -21,10 +21,18 @@ class Ticker : public Form {
             if (onTick) onTick();
         };
         Timer1.setInterval(0);
+        Marker.Tick = [this] {
+            marked = true;
+            Marker.setEnabled(false);
+        };
+        Marker.setInterval(0);
     }
     Timer& Timer1 = add<Timer>("Timer1");
     int ticks = 0;
     std::function<void()> onTick;
+    // Armed after the input, it ticks once: by then the clock has run every tick due before.
+    Timer& Marker = add<Timer>("Marker");
+    bool marked = false;
 };
 
 using Clock = QtFixture;
@@ -45,14 +53,16 @@ TEST_F(Clock, ATimerStoppedByItsHandlerTicksOnce) {
     form.onTick = [&] { form.Timer1.setEnabled(false); };
     form.Timer1.setInterval(10);
     ASSERT_TRUE(waitFor([&] { return form.ticks >= 1; }));
-    waitFor([] { return false; }, 150);
+    form.Marker.setInterval(20);  // due after the tick that would come next
+    ASSERT_TRUE(waitFor([&] { return form.marked; }));
     EXPECT_EQ(form.ticks, 1);
 }
 
 TEST_F(Clock, ATimerWithoutIntervalNeverTicks) {
     auto& form = application().newForm<Ticker>();
     form.Timer1.setEnabled(true);
-    waitFor([] { return false; }, 150);
+    form.Marker.setInterval(10);
+    ASSERT_TRUE(waitFor([&] { return form.marked; }));
     EXPECT_EQ(form.ticks, 0);
 }
 
@@ -144,9 +154,10 @@ TEST(ClockAtTheEnd, TimersStillArmedWhenTheProgramEndsNeverReachIt) {
         program.post([] {});
     }
     // The backend outlives the program here, as it does in the program's own main(); its clock
-    // must not call into the program that ended.
+    // must not call into the program that ended. It was armed for the posted work, or at the
+    // latest for the timer: a precise timer started now for as long fires after either would.
     QEventLoop loop;
-    QTimer::singleShot(150, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_FALSE(backend.quitRequested());
 }

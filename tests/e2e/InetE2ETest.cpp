@@ -93,6 +93,10 @@ TEST(QtInet, NoEventArrivesAfterCancel) {
     auto& form = app().form<Downloads>();
     form.Transfer.Execute(server.url("/img.gif").toStdString());
     form.Transfer.Cancel();
-    waitFor([] { return false; }, 500);
+    // The same download asked for after it has come in whole: the cancelled one would have too.
+    auto& after = app().newForm<Downloads>();
+    after.Transfer.Execute(server.url("/img.gif").toStdString());
+    ASSERT_TRUE(waitFor([&] { return after.done(); }));
+    EXPECT_EQ(after.states.back(), icResponseCompleted);
     EXPECT_TRUE(form.states.empty());
 }

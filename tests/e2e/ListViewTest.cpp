@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -112,7 +111,7 @@ TEST_F(ListViews, ADoubleClickOnTheSelectedItemStartsNoLabelEdit) {
     click(2);
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(2));
     EXPECT_EQ(form->log.back(), "DblClick");
-    QTest::qWait(QApplication::doubleClickInterval() * 2);
+    ASSERT_TRUE(labelEditSettled(form->View1));
     EXPECT_EQ(form->View1.editingItem(), nullptr);
 }
 
@@ -129,7 +128,7 @@ TEST_F(ListViews, ARefusedLabelEditKeepsTheOldTextAndManualModeStartsNone) {
     form->View1.setLabelEdit(1);
     click(1);
     click(1);
-    QTest::qWait(QApplication::doubleClickInterval() * 2);
+    ASSERT_TRUE(labelEditSettled(form->View1));
     EXPECT_EQ(form->View1.editingItem(), nullptr);
     EXPECT_EQ(list()->viewport()->findChild<QLineEdit*>(), nullptr);
 }

@@ -436,15 +436,19 @@ TEST_F(PageText, APageNestedSixtyDeepHoldsItsTextOnce) {
 }
 
 TEST_F(PageText, AFrameTakenAgainFromThePageKeepsItsRenderedText) {
-    site_.add("/spaced.htm", "<html><body><p>adult   \n   content</p></body></html>");
+    site_.add("/spaced.htm",
+              "<html><head><style></style></head><body><p>adult   \n   content</p></body></html>");
     site_.add("/holder.htm", "<html><body><iframe src='/spaced.htm'></iframe></body></html>");
     ASSERT_TRUE(load("/holder.htm"));
     BrowserObject frame(viewer_.Browser, {0});
     EXPECT_TRUE(quillo::IsForbiddenText(quillo::GetPageText(frame)));
-    // A read of a model a moment old has the page take it again, for the reads after it.
-    waitFor([] { return false; }, 700);
-    quillo::GetPageText(frame);
-    waitFor([] { return false; }, 700);
+    // A new style changes the rendered text and not the document, so only a model the page takes
+    // again shows it: a read of a model a moment old has it taken, for the reads after it.
+    auto* engine = dynamic_cast<quillo::qt::QtWebEngine*>(viewer_.Browser.engine());
+    engine->page()->runJavaScript(
+        "frames[0].document.styleSheets[0].insertRule('p { text-transform: uppercase }')");
+    EXPECT_TRUE(waitFor(
+        [&] { return quillo::GetPageText(frame).find("ADULT CONTENT") != std::string::npos; }));
     EXPECT_TRUE(quillo::IsForbiddenText(quillo::GetPageText(frame)));
     std::vector<PlainDocument> plain = readPlainly();
     ASSERT_EQ(plain.size(), 2u);

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
@@ -15,8 +16,8 @@
 #include "runtime/qt/QtFonts.h"
 
 using namespace quillo::runtime;
-using quillo::e2e::QtFixture;
 using quillo::e2e::ChooseFile;
+using quillo::e2e::QtFixture;
 using quillo::e2e::whenShown;
 using quillo::qt::InstalledFamilyFor;
 using quillo::qt::QtDialogServices;
@@ -82,18 +83,17 @@ TEST_F(Platform, AnOkMessageBoxAnswersOk) {
 
 TEST_F(Platform, TheProgramsTimersRunWhileAMessageBoxWaits) {
     int ticks = 0;
-    bool answered = false;
     QObject context;
     whenShown<QMessageBox>(&context, [&](QMessageBox& box) {
-        // Answer only once work posted meanwhile has run.
-        application().post([&ticks] { ++ticks; });
-        QTimer::singleShot(50, &box, [&box, &answered] {
-            answered = true;
-            box.button(QMessageBox::Ok)->click();
+        // Work posted meanwhile answers the box; should it never run, the deadline does.
+        const QPointer<QMessageBox> shown = &box;
+        application().post([&ticks, shown] {
+            ++ticks;
+            if (shown) shown->button(QMessageBox::Ok)->click();
         });
+        QTimer::singleShot(5000, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
     });
     backend().dialogs().messageBox("Wait", MsgBoxButtons::OK, MsgBoxIcon::None, "");
-    EXPECT_TRUE(answered);
     EXPECT_EQ(ticks, 1);
 }
 

@@ -11,6 +11,7 @@
 
 #include "E2E.h"
 #include "Pointer.h"
+#include "runtime/qt/LabelEditor.h"
 #include "runtime/qt/WidgetPeer.h"
 
 namespace quillo::e2e {
@@ -64,6 +65,12 @@ bool QtFixture::waitFor(const std::function<bool()>& condition, int timeoutMs) {
 
 void QtFixture::settle() {
     Settle();
+}
+
+bool QtFixture::labelEditSettled(const runtime::Control& control) {
+    QWidget* widget = widgetOf(control);
+    auto* editor = widget ? widget->findChild<qt::LabelEditor*>() : nullptr;
+    return editor && waitFor([&] { return !editor->startDue(); });
 }
 
 std::string QtFixture::writePicture(const std::string& name, QColor color, int width, int height) {

@@ -35,6 +35,9 @@ class QtFixture : public ::testing::Test {
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 3000);
     // Lets pending events (and deferred deletions) run.
     static void settle();
+    // Waits until no label edit that a click set off is still to start in the control (a list
+    // or tree): it started, or the program called it off.
+    static bool labelEditSettled(const runtime::Control& control);
     // A picture file of one colour (PNG content, no extension).
     std::string writePicture(const std::string& name, QColor color, int width, int height);
     // The widget as it paints itself.

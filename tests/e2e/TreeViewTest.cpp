@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Pointer.h"
 #include "QtFixture.h"
 #include "runtime/Node.h"
 #include "runtime/TreeView.h"
@@ -58,7 +58,7 @@ class TreeViews : public QtFixture {
     QPoint textOf(const char* text) {
         return view()->visualItemRect(item(text)).topLeft() + QPoint(6, 4);
     }
-    void click(QPoint at) { QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at); }
+    void click(QPoint at) { quillo::e2e::Click({view()->viewport(), at}); }
     Node& node(const char* key) { return *form->Tree1.Nodes.Item(key); }
     Folders* form = nullptr;
 };
@@ -177,6 +177,6 @@ TEST_F(TreeViews, AClickOnTheSelectedNodeStartsAnAutomaticLabelEditUnlessManual)
               form->log.end());
     form->Tree1.setLabelEdit(1);
     click(textOf("Animals"));
-    QTest::qWait(QApplication::doubleClickInterval() * 2);
+    ASSERT_TRUE(labelEditSettled(form->Tree1));
     EXPECT_EQ(form->Tree1.editingNode(), nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QWebEnginePage>
 #include <QWidget>
 #include <algorithm>
 #include <string>
@@ -50,17 +51,21 @@ TEST(WebEngineWarmUp, NoBrowserControlHearsOfTheWarmPageWhichGoesOnceAControlsPa
     window.show();
 
     quillo::qt::WarmUpWebEngine();
-    EXPECT_TRUE(quillo::qt::WebEngineWarming());
-    waitFor([] { return false; }, 1000);
+    QWebEnginePage* warm = quillo::qt::WarmingPage();
+    ASSERT_NE(warm, nullptr);
+    // The warm page has loaded, and the events of its load have run.
+    bool loaded = false;
+    QObject::connect(warm, &QWebEnginePage::loadFinished, &window, [&] { loaded = true; });
+    ASSERT_TRUE(waitFor([&] { return loaded; }));
     EXPECT_TRUE(form.events.empty());
     EXPECT_EQ(form.Browser.LocationURL(), "");
-    EXPECT_TRUE(quillo::qt::WebEngineWarming());
+    EXPECT_EQ(quillo::qt::WarmingPage(), warm);
 
     PageServer site;
     site.add("/page.htm", "<html><body>A page</body></html>");
     std::string address = site.url("/page.htm").toStdString();
     form.Browser.Navigate(address);
-    EXPECT_TRUE(waitFor([] { return !quillo::qt::WebEngineWarming(); }));
+    EXPECT_TRUE(waitFor([] { return quillo::qt::WarmingPage() == nullptr; }));
     ASSERT_TRUE(waitFor([&] {
         return std::find(form.events.begin(), form.events.end(), "complete " + address) !=
                form.events.end();

@@ -252,7 +252,10 @@ TEST(QtWebBrowser, ACancelInBeforeNavigate2KeepsThePageWhereItIs) {
     engine->page()->runJavaScript("document.getElementById('l').click()");
     ASSERT_TRUE(waitFor([&] { return !refused.empty(); }));
     shown.form.Main.Navigate(site.url("/there.htm").toStdString());
-    waitFor([] { return false; }, 1000);
+    // The other browser, sent there after, has shown the page: a refused load would have too.
+    shown.form.Side.Navigate(site.url("/there.htm").toStdString());
+    ASSERT_TRUE(waitFor([&] { return shown.form.sidePages == 1; }));
+    EXPECT_EQ(site.requests("/there.htm"), 1);
     EXPECT_EQ(refused.size(), 2u);
     EXPECT_EQ(shown.form.Main.LocationURL(), site.url("/here.htm").toStdString());
     EXPECT_EQ(shown.form.mainPages, 1);
@@ -280,14 +283,21 @@ TEST(QtWebBrowser, StopOfALoadingPageEndsItsDownloadWithoutCompletingIt) {
     site.addSilent("/never.htm");
     int downloadsEnded = 0;
     shown.form.Main.DownloadComplete = [&] { ++downloadsEnded; };
+    auto* engine = dynamic_cast<quillo::qt::QtWebEngine*>(shown.form.Main.engine());
+    int loadsEnded = 0;
+    QObject watching;
+    QObject::connect(engine->page(), &QWebEnginePage::loadFinished, &watching,
+                     [&] { ++loadsEnded; });
     shown.form.Main.Navigate(site.url("/never.htm").toStdString());
     ASSERT_TRUE(waitFor([&] { return shown.form.Main.Busy(); }));
-    waitFor([] { return false; }, 300);
+    // The load has begun and waits at the server for an answer that never comes.
+    ASSERT_TRUE(waitFor([&] { return site.requests("/never.htm") == 1; }));
     EXPECT_EQ(downloadsEnded, 0);
     shown.form.Main.Stop();
     ASSERT_TRUE(waitFor([&] { return downloadsEnded > 0; }, 5000));
     EXPECT_FALSE(shown.form.Main.Busy());
-    waitFor([] { return false; }, 300);
+    // The engine has told the end of the stopped load, and the program has taken it.
+    ASSERT_TRUE(waitFor([&] { return loadsEnded > 0; }));
     EXPECT_EQ(downloadsEnded, 1);
     EXPECT_EQ(shown.form.mainPages, 0);
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -42,6 +43,17 @@ class Windows : public QtFixture {
         form.Move(1500, 750, 6000, 4500);
         return form;
     }
+};
+
+// Counts the paint events a widget gets.
+class PaintEvents : public QObject {
+  public:
+    explicit PaintEvents(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
 };
 
 QRgb pixelAt(const QImage& image, int x, int y) {
@@ -311,26 +323,35 @@ TEST_F(Windows, AShownFormRaisesPaint) {
 TEST_F(Windows, APaintHandlerThatDrawsDoesNotRaisePaintAgainAndAgain) {
     Sample& form = sample();
     Picture red = *LoadPicture(writePicture("red", Qt::red, 2, 2));
+    PaintEvents painted(widgetOf(form));
     int paints = 0;
+    int paintedBeforeLastPaint = 0;
     form.Paint = [&] {
         ++paints;
+        paintedBeforeLastPaint = painted.count;
         form.Cls();
         form.PaintPicture(red, 0, 0);
     };
     form.Show();
-    ASSERT_TRUE(waitFor([&] { return paints >= 1; }));
-    waitFor([] { return false; }, 200);
+    // Done once the window has painted what the last Paint drew, and that raised no Paint.
+    EXPECT_TRUE(waitFor([&] {
+        const int seen = painted.count;
+        settle();
+        return paints >= 1 && paintedBeforeLastPaint < seen;
+    }));
     EXPECT_LE(paints, 2);
 }
 
 TEST_F(Windows, AFormThatKeepsItsDrawingRaisesNoPaint) {
     Sample& form = sample();
     form.setAutoRedraw(true);
+    PaintEvents painted(widgetOf(form));
     int paints = 0;
     form.Paint = [&] { ++paints; };
     form.Show();
     widgetOf(form)->repaint();
-    waitFor([] { return false; }, 100);
+    ASSERT_TRUE(waitFor([&] { return painted.count >= 1; }));
+    settle();  // what the paint set off
     EXPECT_EQ(paints, 0);
 }
 

@@ -19,7 +19,7 @@ void GiveFocusToOwner(const QWidget& field) {
 
 }  // namespace
 
-LabelEditor::LabelEditor() {
+LabelEditor::LabelEditor(QObject* owner) : QObject(owner) {
     delay_.setSingleShot(true);
     connect(&delay_, &QTimer::timeout, this, [this] {
         std::function<void()> start = std::move(pendingStart_);

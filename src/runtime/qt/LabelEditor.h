@@ -13,10 +13,11 @@ namespace quillo::qt {
 
 // The field of a label edit of a tree node or list item, laid over it. Enter or leaving the field
 // ends the edit with the typed text, Escape abandons it; either way it tells the owner once.
+// A child of the list or tree it edits.
 class LabelEditor : public QObject {
     Q_OBJECT
   public:
-    LabelEditor();
+    explicit LabelEditor(QObject* owner);
 
     // The user ended the edit: the typed text, or nothing when abandoned.
     std::function<void(std::optional<std::string>)> finished;
@@ -29,6 +30,8 @@ class LabelEditor : public QObject {
     // without a second click, as on the platform; start then checks that the edit is still due.
     void startSoon(std::function<void()> start);
     void cancelStart();
+    // An edit a click set off is still to start.
+    bool startDue() const { return delay_.isActive(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

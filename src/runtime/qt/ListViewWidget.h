@@ -43,7 +43,7 @@ class ListViewWidget : public EntryListWidget {
     void applyLabelEdit();
     void editFinished(std::optional<std::string> text);
 
-    LabelEditor editor_;
+    LabelEditor editor_{this};
     // The drop-highlighted row; it moves with the rows before it coming and going.
     QPersistentModelIndex highlighted_;
 };

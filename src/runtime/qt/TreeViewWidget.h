@@ -62,7 +62,7 @@ class TreeViewWidget : public HostWidget {
     QPointer<QTreeWidget> view_;
     std::unordered_map<long, QTreeWidgetItem*> items_;
     long highlighted_ = 0;
-    LabelEditor editor_;
+    LabelEditor editor_{this};
 };
 
 }  // namespace quillo::qt

@@ -55,8 +55,8 @@ void WarmUpWebEngine() {
     QTimer::singleShot(kWarmPageLifeMs, state.page, [] { DropWarmPage(); });
 }
 
-bool WebEngineWarming() {
-    return !warmUp().page.isNull();
+QWebEnginePage* WarmingPage() {
+    return warmUp().page;
 }
 
 void DropWarmPage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QWebEnginePage;
 class QWebEngineProfile;
 
 namespace quillo::qt {
@@ -12,9 +13,9 @@ QWebEngineProfile* WebProfile();
 // shown, so that no control raises an event, shows an address or starts an animation for it.
 void WarmUpWebEngine();
 
-// True while that page lives: until a browser control's page begins loading (DropWarmPage), or
-// at the latest a few seconds after it was made.
-bool WebEngineWarming();
+// That page while it lives: until a browser control's page begins loading (DropWarmPage), or
+// at the latest a few seconds after it was made; nullptr after.
+QWebEnginePage* WarmingPage();
 
 // A browser control's page has begun loading: the warm page has done its work.
 void DropWarmPage();
