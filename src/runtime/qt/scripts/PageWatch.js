@@ -30,15 +30,25 @@
     attributes: true
   };
   var FRAMES = toSet('iframe frame object embed');
-  // The report channel of the frame script in this world.
+  // The frame script that reports for a window: this world's own, or, for a window that this
+  // page opened and the frames in it, the opened window's, which reports to its own browser.
+  function channelOf(win) {
+    var top = (win && win.top) || window;
+    return top === window.top ? window : top;
+  }
   function reportPhrase(win, path, url, text) {
     try {
-      var report = window.quilloReport;
-      if (report) report('phrase', { text: text }, path, url, (win && win.quilloDoc) || window.quilloDoc);
+      var channel = channelOf(win), report = channel.quilloReport;
+      // An opened window's frame script may not have run yet: it reports the phrase when it does.
+      if (!report) channel.quilloEarlyPhrase = ['phrase', { text: text }, path, url];
+      else report('phrase', { text: text }, path, url, (win && win.quilloDoc) || window.quilloDoc);
     } catch (e) {}
   }
   function pathOfWindow(win) {
-    try { return (window.quilloPathOf && window.quilloPathOf(win)) || []; } catch (e) { return []; }
+    try {
+      var channel = channelOf(win);
+      return (channel.quilloPathOf && channel.quilloPathOf(win)) || [];
+    } catch (e) { return []; }
   }
 
   // The watcher of one document --------------------------------------------------------------
@@ -79,7 +89,7 @@
   // (document.open) loses its listeners: they are put back at each change.
   Watcher.prototype.listen = function () {
     try {
-      ['shadow', 'value', 'style'].forEach(function (what) {
+      ['shadow', 'value', 'style', 'opened'].forEach(function (what) {
         this.win.addEventListener(EVENT + what, this.heard, true);
       }, this);
       this.doc.addEventListener('load', this.loaded, true);
@@ -96,6 +106,7 @@
     return !!target && (target === this.doc || target.ownerDocument === this.doc);
   };
   Watcher.prototype.heard = function (event) {
+    if (event.type === EVENT + 'opened') return this.watchOpened(event.source);
     var target = event.composedPath()[0];
     if (!this.own(target)) return;
     var what = event.type.slice(EVENT.length);
@@ -200,6 +211,14 @@
     if (!doc || doc[KEY]) return;
     var win = doc.defaultView;
     if (!win) return;
+    new Watcher(doc, win, null).start();
+  };
+
+  // A blank window that the page opened, watched from here: the page writes it at once.
+  Watcher.prototype.watchOpened = function (win) {
+    var doc = null;
+    try { doc = win && win.document; } catch (e) {}
+    if (!doc || doc[KEY]) return;
     new Watcher(doc, win, null).start();
   };
 
