@@ -58,6 +58,7 @@
     this.win = win;
     this.path = path;
     this.hidden = null;
+    this.listenedRoot = null;
     this.reported = false;
     this.styleScopes = new Map();
     this.generates = false;
@@ -86,8 +87,10 @@
     try { this.observer.observe(node, OBSERVED); } catch (e) {}
   };
   // The page hooks' events, and loads of style sheets and frames. A document written anew
-  // (document.open) loses its listeners: they are put back at each change.
+  // (document.open) loses its listeners, and its root with them: they are put back at the first
+  // change after the root went.
   Watcher.prototype.listen = function () {
+    this.listenedRoot = this.doc.documentElement;
     try {
       ['shadow', 'value', 'style', 'opened'].forEach(function (what) {
         this.win.addEventListener(EVENT + what, this.heard, true);
@@ -135,7 +138,7 @@
 
   // The changes of one turn of the page's script, judged together.
   Watcher.prototype.changed = function (records) {
-    this.listen();
+    if (this.doc.documentElement !== this.listenedRoot) this.listen();
     this.keepHidden();
     var watcher = this;
     this.run(function (pass) {
