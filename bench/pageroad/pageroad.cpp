@@ -24,30 +24,6 @@ namespace {
 
 const char* const kPhrase = "adult content";
 
-std::string repeat(const std::string& piece, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
-
-// Paragraphs of 1000 characters; with blockDepth the whole text sits inside that many nested
-// blocks, with paragraphDepth every paragraph does.
-std::string makePage(std::size_t size, int blockDepth, int paragraphDepth, bool phrase) {
-    std::string html = "<html><head><title>Generated</title></head><body>";
-    html += repeat("<div>", blockDepth);
-    unsigned seed = 1;
-    for (std::size_t written = 0; written < size; written += 1000) {
-        html += repeat("<div>", paragraphDepth);
-        html += "<p>" + bench::makeText(std::min<std::size_t>(1000, size - written), seed++, "\n") +
-                "</p>";
-        html += repeat("</div>", paragraphDepth);
-    }
-    if (phrase) html += std::string("<p>") + kPhrase + "</p>";
-    html += repeat("</div>", blockDepth);
-    return html + "</body></html>";
-}
-
 struct Page {
     QString name;
     QString path;
@@ -68,8 +44,8 @@ std::vector<Page> servePages(bench::BenchServer& server) {
                             Shape{"paragraphs60", 0, 60}}) {
             QString name = QString("%1-%2").arg(size.name, shape.name);
             QString path = "/" + name + ".htm";
-            server.add(path, QByteArray::fromStdString(
-                                 makePage(size.bytes, shape.block, shape.paragraph, true)));
+            server.add(path, QByteArray::fromStdString(bench::makePage(size.bytes, shape.block,
+                                                                       shape.paragraph, kPhrase)));
             pages.push_back({name, path});
         }
         QString name = QString("%1-frames10").arg(size.name);
@@ -79,7 +55,8 @@ std::vector<Page> servePages(bench::BenchServer& server) {
         frameset += "\">";
         for (int i = 0; i < 10; ++i) {
             QString frame = QString("/%1-frame%2.htm").arg(name).arg(i);
-            server.add(frame, QByteArray::fromStdString(makePage(size.bytes / 10, 0, 0, i == 9)));
+            server.add(frame, QByteArray::fromStdString(bench::makePage(
+                                  size.bytes / 10, 0, 0, i == 9 ? kPhrase : nullptr)));
             frameset += "<frame src=\"" + frame.toStdString() + "\">";
         }
         server.add("/" + name + ".htm", QByteArray::fromStdString(frameset + "</frameset></html>"));

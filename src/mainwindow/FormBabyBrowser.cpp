@@ -45,11 +45,13 @@ void FormBabyBrowser::WebBrowserBaby_BeforeNavigate2(const runtime::BrowserObjec
 
 void FormBabyBrowser::WebBrowserBaby_DocumentComplete() {
     fitToBrowser();
+    blankOnceWritable();
     filterShownPage();
 }
 
 void FormBabyBrowser::WebBrowserBaby_DownloadComplete() {
     fitToBrowser();
+    blankOnceWritable();
     filterShownPage();
 }
 
@@ -72,8 +74,12 @@ void FormBabyBrowser::filterShownPage() {
 }
 
 void FormBabyBrowser::condemnPopUp() {
-    BlankPage(WebBrowserBaby.Object(), BlockedPageWarning);
+    blankPending_ = !BlankPage(WebBrowserBaby.Object(), BlockedPageWarning);
     hidePopUp();
+}
+
+void FormBabyBrowser::blankOnceWritable() {
+    if (blankPending_) blankPending_ = !BlankPage(WebBrowserBaby.Object(), BlockedPageWarning);
 }
 
 void FormBabyBrowser::hidePopUp() {

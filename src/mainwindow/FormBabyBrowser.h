@@ -38,7 +38,12 @@ class FormBabyBrowser : public runtime::Form {
     // hidden.
     void filterShownPage();
     void condemnPopUp();
+    // A page condemned before it could be written (a pop-up written by its opener as it opens)
+    // is emptied and given the warning as soon as it can be.
+    void blankOnceWritable();
     void hidePopUp();
+
+    bool blankPending_ = false;
 };
 
 }  // namespace quillo

@@ -189,3 +189,15 @@ TEST(LivePageRoad, ADesignWindowOpensOnlyForAPageJudgedWholeAndCleanAndGoesWhenI
         EXPECT_TRUE(road.blocked(browser));
     }
 }
+
+TEST(LivePageRoad, APopUpCondemnedBeforeItsPageCanBeWrittenIsEmptiedOnceItCan) {
+    LiveRoad road(Shows::PopUp);
+    road.serve(road.page, "<p>Story</p>");
+    EngineOf(road.main().WebBrowser2).openNewWindow(road.page);
+    runtime::WebBrowser& browser = app().loadedForm<FormBabyBrowser>()->WebBrowserBaby;
+    ASSERT_LT(browser.ReadyState(), 2);
+    browser.firePhraseSeen(browser.Object(), "Now with adult content");
+    EXPECT_FALSE(browser.form().Visible());
+    road.advance(0);
+    EXPECT_TRUE(road.blocked(browser));
+}

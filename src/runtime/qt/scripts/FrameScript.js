@@ -205,6 +205,12 @@
   window.quilloReport = report;
   window.quilloPathOf = pathOf;
   report('created', {});
+  // A phrase that the watcher of the page that opened this window saw before this script ran.
+  var early = window.quilloEarlyPhrase;
+  if (early) {
+    window.quilloEarlyPhrase = null;
+    report.apply(null, early);
+  }
   document.addEventListener('DOMContentLoaded', parsed);
   if (document.readyState === 'complete') loaded();
   else window.addEventListener('load', loaded);

@@ -7,11 +7,16 @@
 //
 // Every shadow root is made open underneath, so that the watcher can reach it; a root the page
 // asked to be closed still looks closed to the page (its host's shadowRoot is null for it).
-(function () {
+//
+// A blank window that the page opens is written by the page before anything of its own runs
+// there: the hooks go into it as window.open returns, and the watcher is told of it.
+(function hooks() {
   'use strict';
   var EVENT = '@EVENT@';
-  var apply = Reflect.apply;
   var defineProperty = Object.defineProperty;
+  if (window[EVENT + 'hooked']) return;
+  defineProperty(window, EVENT + 'hooked', { value: true });
+  var apply = Reflect.apply;
   var describe = Object.getOwnPropertyDescriptor;
   var dispatch = EventTarget.prototype.dispatchEvent;
   var NativeEvent = Event;
@@ -139,4 +144,26 @@
   function adopter(target) { return target; }
   afterSet(Document.prototype, 'adoptedStyleSheets', 'style', adopter);
   if (typeof ShadowRoot === 'function') afterSet(ShadowRoot.prototype, 'adoptedStyleSheets', 'style', adopter);
+
+  // Windows opened blank: the same origin's, whose document this page can write.
+  var openWindow = describe(window, 'open');
+  if (openWindow && typeof openWindow.value === 'function') {
+    var openCall = openWindow.value;
+    var NativeMessageEvent = MessageEvent;
+    defineProperty(window, 'open', {
+      value: {
+        open: function () {
+          var opened = apply(openCall, this, arguments);
+          try {
+            if (opened && opened.document) {
+              opened.eval('(' + hooks + ')()');
+              apply(dispatch, window, [new NativeMessageEvent(EVENT + 'opened', { source: opened })]);
+            }
+          } catch (e) {}
+          return opened;
+        }
+      }.open,
+      writable: true, configurable: true, enumerable: openWindow.enumerable
+    });
+  }
 })();

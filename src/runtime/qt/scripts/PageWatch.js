@@ -30,15 +30,25 @@
     attributes: true
   };
   var FRAMES = toSet('iframe frame object embed');
-  // The report channel of the frame script in this world.
+  // The frame script that reports for a window: this world's own, or, for a window that this
+  // page opened and the frames in it, the opened window's, which reports to its own browser.
+  function channelOf(win) {
+    var top = (win && win.top) || window;
+    return top === window.top ? window : top;
+  }
   function reportPhrase(win, path, url, text) {
     try {
-      var report = window.quilloReport;
-      if (report) report('phrase', { text: text }, path, url, (win && win.quilloDoc) || window.quilloDoc);
+      var channel = channelOf(win), report = channel.quilloReport;
+      // An opened window's frame script may not have run yet: it reports the phrase when it does.
+      if (!report) channel.quilloEarlyPhrase = ['phrase', { text: text }, path, url];
+      else report('phrase', { text: text }, path, url, (win && win.quilloDoc) || window.quilloDoc);
     } catch (e) {}
   }
   function pathOfWindow(win) {
-    try { return (window.quilloPathOf && window.quilloPathOf(win)) || []; } catch (e) { return []; }
+    try {
+      var channel = channelOf(win);
+      return (channel.quilloPathOf && channel.quilloPathOf(win)) || [];
+    } catch (e) { return []; }
   }
 
   // The watcher of one document --------------------------------------------------------------
@@ -48,6 +58,7 @@
     this.win = win;
     this.path = path;
     this.hidden = null;
+    this.listenedRoot = null;
     this.reported = false;
     this.styleScopes = new Map();
     this.generates = false;
@@ -76,10 +87,12 @@
     try { this.observer.observe(node, OBSERVED); } catch (e) {}
   };
   // The page hooks' events, and loads of style sheets and frames. A document written anew
-  // (document.open) loses its listeners: they are put back at each change.
+  // (document.open) loses its listeners, and its root with them: they are put back at the first
+  // change after the root went.
   Watcher.prototype.listen = function () {
+    this.listenedRoot = this.doc.documentElement;
     try {
-      ['shadow', 'value', 'style'].forEach(function (what) {
+      ['shadow', 'value', 'style', 'opened'].forEach(function (what) {
         this.win.addEventListener(EVENT + what, this.heard, true);
       }, this);
       this.doc.addEventListener('load', this.loaded, true);
@@ -96,6 +109,7 @@
     return !!target && (target === this.doc || target.ownerDocument === this.doc);
   };
   Watcher.prototype.heard = function (event) {
+    if (event.type === EVENT + 'opened') return this.watchOpened(event.source);
     var target = event.composedPath()[0];
     if (!this.own(target)) return;
     var what = event.type.slice(EVENT.length);
@@ -124,7 +138,7 @@
 
   // The changes of one turn of the page's script, judged together.
   Watcher.prototype.changed = function (records) {
-    this.listen();
+    if (this.doc.documentElement !== this.listenedRoot) this.listen();
     this.keepHidden();
     var watcher = this;
     this.run(function (pass) {
@@ -200,6 +214,14 @@
     if (!doc || doc[KEY]) return;
     var win = doc.defaultView;
     if (!win) return;
+    new Watcher(doc, win, null).start();
+  };
+
+  // A blank window that the page opened, watched from here: the page writes it at once.
+  Watcher.prototype.watchOpened = function (win) {
+    var doc = null;
+    try { doc = win && win.document; } catch (e) {}
+    if (!doc || doc[KEY]) return;
     new Watcher(doc, win, null).start();
   };
 
